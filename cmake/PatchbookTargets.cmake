@@ -1,0 +1,35 @@
+# Warnings are errors in the project's own code.
+function(patchbook_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# Adds every .cpp under the given folders (recursively) to a target, leaving out
+# anything below a "gui" or "main" folder, which belong to other targets.
+function(patchbook_collect_sources out)
+    set(result)
+    foreach(folder IN LISTS ARGN)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${folder}/*.cpp")
+        foreach(file IN LISTS found)
+            file(RELATIVE_PATH relative "${CMAKE_CURRENT_SOURCE_DIR}" "${file}")
+            if(NOT relative MATCHES "(^|/)(gui|main)/")
+                list(APPEND result ${file})
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Adds every .cpp below the "gui" folders under the given folders.
+function(patchbook_collect_gui_sources out)
+    set(result)
+    foreach(folder IN LISTS ARGN)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${folder}/*.cpp")
+        foreach(file IN LISTS found)
+            file(RELATIVE_PATH relative "${CMAKE_CURRENT_SOURCE_DIR}" "${file}")
+            if(relative MATCHES "(^|/)gui/")
+                list(APPEND result ${file})
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,3 @@
+#include "application/gui/TessarineLibrarianApplication.h"
+
+START_JUCE_APPLICATION (tessarineLibrarianApplication)

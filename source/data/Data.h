@@ -1,0 +1,11 @@
+#pragma once
+
+namespace data
+{
+/** Common base of every model object. */
+class Data
+{
+public:
+    virtual ~Data() = default;
+};
+} // namespace data

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds everything and runs all tests, then builds
+# and runs the tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Exits non-zero on the first failure. Prints how long each stage took.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+started=$SECONDS
+
+stage() {
+    local name=$1
+    shift
+    local begin=$SECONDS
+    echo "==> ${name}"
+    "$@"
+    echo "==> ${name}: $((SECONDS - begin)) s"
+}
+
+run_tests() {
+    local folder=$1
+    # Tests that make windows or start the application need a display.
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+        ctest --test-dir "${folder}" --output-on-failure --timeout 600 -j "${jobs}"
+}
+
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+stage "install dependencies" tools/install-dependencies.sh
+stage "configure" cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=Debug
+stage "build" cmake --build build/ci -j "${jobs}"
+stage "test" run_tests build/ci
+stage "configure (sanitizers)" cmake -S . -B build/ci-sanitize -DCMAKE_BUILD_TYPE=Debug \
+    -DPATCHBOOK_SANITIZE=ON -DPATCHBOOK_BUILD_BENCHMARKS=OFF
+stage "build (sanitizers)" cmake --build build/ci-sanitize -j "${jobs}"
+stage "test (sanitizers)" run_tests build/ci-sanitize
+
+echo "==> all stages passed in $((SECONDS - started)) s"
