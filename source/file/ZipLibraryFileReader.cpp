@@ -4,6 +4,7 @@
 #include "data/ProgramInformationXmlReaderWriter.h"
 #include "data/TuneOctInformationXmlReaderWriter.h"
 #include "data/TuneScaleInformationXmlReaderWriter.h"
+#include "data/XmlFieldReader.h"
 #include "file/BoundedXmlParser.h"
 #include "file/FileResultCodes.h"
 #include "file/LibraryFileNames.h"
@@ -13,14 +14,9 @@ namespace x48061_file
 {
 namespace
 {
-/** The first child of that name, ignoring letter case. */
 const juce::XmlElement* findChild (const juce::XmlElement& parent, const char* name)
 {
-    for (auto* child : parent.getChildIterator())
-        if (child->getTagName().equalsIgnoreCase (name))
-            return child;
-
-    return nullptr;
+    return data::XmlFieldReader (parent).findChild (name);
 }
 
 bool isAcceptedProduct (const juce::String& product)
