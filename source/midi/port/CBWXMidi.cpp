@@ -348,6 +348,7 @@ bool CBWXMidi::MidiInOpen (int index)
         return false;
     }
 
+    inputService = service;
     inputConsumer = std::move (consumer);
     inputHandle = std::move (handle);
     inputIndex = index;
@@ -385,6 +386,7 @@ void CBWXMidi::MidiInClose()
     openInputGeneration = 0;
     inputHandle.reset();
     inputConsumer.reset();
+    inputService.reset();
 }
 
 bool CBWXMidi::MidiOutOpen (int index)
@@ -413,6 +415,7 @@ bool CBWXMidi::MidiOutOpen (int index)
         return false;
     }
 
+    outputService = service;
     outputIndex = index;
     return true;
 }
@@ -439,6 +442,7 @@ void CBWXMidi::MidiOutClose()
 
     outputIndex = -1;
     outputHandle.reset();
+    outputService.reset();
 }
 
 bool CBWXMidi::IsInputOpen() const

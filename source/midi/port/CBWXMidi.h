@@ -110,6 +110,7 @@ private:
 
     // Input side, opened and closed by the caller's thread.
     mutable std::mutex inputLock;
+    std::shared_ptr<midi::MidiService> inputService; // outlives the handle opened on it
     std::unique_ptr<InputConsumer> inputConsumer;
     std::unique_ptr<midi::MidiServiceInput> inputHandle;
     int inputIndex = -1;
@@ -121,6 +122,7 @@ private:
 
     // Output side; sends may come from any thread.
     mutable std::mutex outputLock;
+    std::shared_ptr<midi::MidiService> outputService; // outlives the handle opened on it
     std::unique_ptr<midi::MidiServiceOutput> outputHandle;
     int outputIndex = -1;
 
