@@ -233,6 +233,7 @@ TEST_F (VirtualSynthesizerTest, SendsAtWireSpeedAndWaitsItsLatency)
 
     // 10 bytes in, 522 bytes out, 10 bits each at 31250 baud: 320 microseconds a byte.
     const auto expected = (10 + 522) * 0.32;
+    RecordProperty ("wireTimeMs", juce::String (wireTime, 1).toStdString());
     EXPECT_GE (wireTime, expected * 0.97);
     EXPECT_LE (wireTime, expected * 1.25 + 30.0);
 

@@ -75,12 +75,10 @@ bool CBWXMidi::Create (const juce::String&)
     if (thread != nullptr)
         return true;
 
-    running = true;
     thread = std::make_unique<ReceiveThread> (*this);
 
     if (! thread->startThread (juce::Thread::Priority::highest))
     {
-        running = false;
         thread.reset();
         midi::MidiPortTrace::trace ("CBWXMidi::Create() - %s", "Faild to create thread.");
     }
@@ -154,10 +152,8 @@ void CBWXMidi::runReceiveLoop()
         }
 
         if (! handleEvent (event))
-            break;
+            return;
     }
-
-    running = false;
 }
 
 bool CBWXMidi::handleEvent (ReceiveEvent& event)

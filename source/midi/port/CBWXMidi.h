@@ -131,8 +131,7 @@ private:
     std::condition_variable eventArrived;
     std::deque<ReceiveEvent> events;
     size_t queuedBytes = 0;
-    std::unique_ptr<ReceiveThread> thread;
-    std::atomic<bool> running { false };
+    std::unique_ptr<ReceiveThread> thread; // loops until it handles the stop event
 
     // Touched by the receive thread only.
     CSysExBuffer sysEx;
