@@ -537,6 +537,11 @@ juce::String CBWXMidi::GetOutputName (int index) const
     return juce::isPositiveAndBelow (index, (int) ports.size()) ? ports[(size_t) index].name : juce::String();
 }
 
+bool CBWXMidi::CanIdentifyVendorDriver() const
+{
+    return getService()->reportsDriverIdentifiers();
+}
+
 bool CBWXMidi::IsVendorDriverInput (int index) const
 {
     const auto ports = getService()->getInputPorts();

@@ -71,6 +71,9 @@ public:
     /** The port belongs to the maker's own USB-MIDI driver (manufacturer 55,
         product 5 for inputs and 6 for outputs). */
     bool IsVendorDriverInput (int index) const;
+    /** False when the service cannot tell drivers apart (then the two checks
+        above are always false and mean nothing). */
+    bool CanIdentifyVendorDriver() const;
     bool IsVendorDriverOutput (int index) const;
 
     /** Bytes of a short message starting with this status byte. */
