@@ -11,7 +11,7 @@ void HeadlessCommunicationPresenter::setWriteAnswer (bool confirm, bool dontConf
 
 int HeadlessCommunicationPresenter::runCommunication (const juce::String& title, midi::MidiCommunicationProcess& process)
 {
-    cancelRequested = false;
+    cancelRequested.store (false);
     midi::MidiCommunicationSession session (process);
 
     const auto currentState = [&]
@@ -32,7 +32,7 @@ int HeadlessCommunicationPresenter::runCommunication (const juce::String& title,
 
     while (! session.isFinished())
     {
-        if (cancelRequested && process.isCancelable() && ! session.isCancelRequested())
+        if (cancelRequested.load() && process.isCancelable() && ! session.isCancelRequested())
             session.cancel();
 
         juce::MessageManager::getInstance()->runDispatchLoopUntil (10);

@@ -2,6 +2,7 @@
 
 #include "midi/CommunicationPresenter.h"
 
+#include <atomic>
 #include <functional>
 
 namespace x48061_midi
@@ -32,8 +33,8 @@ public:
     void setWriteAnswer (bool confirm, bool dontConfirmNext = false) noexcept;
     void setDriverWarningAnswer (bool goOn) noexcept { driverWarningAnswer = goOn; }
 
-    /** Cancels the running process at its next check (for example on Ctrl+C). */
-    void requestCancel() noexcept { cancelRequested = true; }
+    /** Any thread: cancels the running process at its next check (for example on Ctrl+C). */
+    void requestCancel() noexcept { cancelRequested.store (true); }
 
     int runCommunication (const juce::String& title, midi::MidiCommunicationProcess& process) override;
     WriteConfirmation confirmWrite() override;
@@ -45,7 +46,7 @@ public:
 private:
     WriteConfirmation writeAnswer { true, false };
     bool driverWarningAnswer = true;
-    bool cancelRequested = false;
+    std::atomic<bool> cancelRequested { false };
     int numWriteQuestions = 0;
     int numDriverWarnings = 0;
 };

@@ -1,6 +1,5 @@
 #include "midi/MidiCommunicationManager.h"
 
-#include "application/DataEditStatus.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "data/DataChangeBroadcaster.h"
@@ -10,6 +9,7 @@
 #include "data/SetProgramDataAction.h"
 #include "data/SetTuneOctDataAction.h"
 #include "data/SetTuneScaleDataAction.h"
+#include "data/TransactionNames.h"
 #include "midi/MidiCommunicationProcessFactory.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/WriteWarningPreference.h"
@@ -33,12 +33,12 @@ std::vector<int> copySelectedPrograms()
 
 MidiCommunicationManager::MidiCommunicationManager()
 {
-    data::LiveTransmission::setTarget (this);
+    x48061_data::LiveTransmission::setTarget (this);
 }
 
 MidiCommunicationManager::~MidiCommunicationManager()
 {
-    data::LiveTransmission::setTarget (nullptr);
+    x48061_data::LiveTransmission::removeTarget (this);
     stopLiveTransmission();
 }
 
@@ -63,7 +63,7 @@ bool MidiCommunicationManager::receiveLibrary()
     if (runCommand (*process) == 0)
     {
         auto& undoManager = application::ApplicationUndoManager::getInstance();
-        undoManager.beginNewTransaction ("Receive Library");
+        undoManager.beginNewTransaction (x48061_action::TransactionNames::receiveLibrary);
         undoManager.perform (new x48061_action::SetLibraryDataAction (received));
         data::DataChangeBroadcaster::getInstance().notifyDataChanged();
     }
@@ -93,7 +93,7 @@ bool MidiCommunicationManager::receiveSelectedPrograms()
     if (runCommand (*process) == 0)
     {
         auto& undoManager = application::ApplicationUndoManager::getInstance();
-        undoManager.beginNewTransaction ("Receive Selected Programs");
+        undoManager.beginNewTransaction (x48061_action::TransactionNames::receiveSelectedPrograms);
 
         for (const auto number : numbers)
             undoManager.perform (new x48061_action::SetProgramDataAction (number, received.getProgram (number)));
@@ -128,7 +128,7 @@ bool MidiCommunicationManager::receiveTuning (int selectedTuning)
 
         if (runCommand (*process) == 0)
         {
-            undoManager.beginNewTransaction ("Receive Tune Oct");
+            undoManager.beginNewTransaction (x48061_action::TransactionNames::receiveTuneOct);
             undoManager.perform (new x48061_action::SetTuneOctDataAction (selectedTuning, received));
         }
     }
@@ -140,7 +140,7 @@ bool MidiCommunicationManager::receiveTuning (int selectedTuning)
 
         if (runCommand (*process) == 0)
         {
-            undoManager.beginNewTransaction ("Receive Tune Scale");
+            undoManager.beginNewTransaction (x48061_action::TransactionNames::receiveTuneScale);
             undoManager.perform (new x48061_action::SetTuneScaleDataAction (scale, received));
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LiveTransmissionTarget.h"
 #include "data/Singleton.h"
 #include "midi/AsyncCurrentProgramTransmitter.h"
 #include "midi/AsyncCurrentTuneOctTransmitter.h"
@@ -15,7 +16,7 @@ namespace x48061_midi
     per synthesizer command, each guarded by the write warning and the driver
     check, run under the presenter and applied to the library as one undo
     transaction; and live transmission of the program and tuning being edited. */
-class MidiCommunicationManager : public Singleton<MidiCommunicationManager>
+class MidiCommunicationManager : public Singleton<MidiCommunicationManager>, public x48061_data::LiveTransmissionTarget
 {
 public:
     /** The face that shows communication; without one, commands run headless. */
@@ -37,11 +38,11 @@ public:
     int runProcess (midi::MidiCommunicationProcess& process);
 
     // Live transmission, from any thread; dropped while a command communicates.
-    void transmitCurrentProgram (const x48061_data::ProgramData& program);
-    void transmitCurrentTuneScale (const x48061_data::TuneScaleData& scale);
-    void transmitCurrentTuneOct (const x48061_data::TuneOctData& octave);
+    void transmitCurrentProgram (const x48061_data::ProgramData& program) override;
+    void transmitCurrentTuneScale (const x48061_data::TuneScaleData& scale) override;
+    void transmitCurrentTuneOct (const x48061_data::TuneOctData& octave) override;
 
-    bool isCommunicating() const noexcept { return communicating.load(); }
+    bool isCommunicating() const override { return communicating.load(); }
 
     /** The driver check before every command: passes when the ports are not
         known yet or belong to the maker's driver, otherwise asks the user. */

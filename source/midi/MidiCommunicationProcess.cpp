@@ -68,7 +68,7 @@ int MidiCommunicationProcess::reportCanceled()
 void MidiCommunicationProcess::beginRun (const juce::String& statusKey)
 {
     setProgress (0.0f);
-    setStatusMessage (CBWXResource::getText (statusKey));
+    setStatusMessage (CBWXResource::getInstance().getText (statusKey));
     setDetailMessage ({});
 }
 

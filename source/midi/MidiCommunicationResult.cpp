@@ -60,11 +60,11 @@ juce::String MidiCommunicationResult::getDetailKey (int code)
 
 juce::String MidiCommunicationResult::getMessage (int code)
 {
-    return CBWXResource::getText (getMessageKey (code));
+    return CBWXResource::getInstance().getText (getMessageKey (code));
 }
 
 juce::String MidiCommunicationResult::getDetail (int code)
 {
-    return CBWXResource::getText (getDetailKey (code));
+    return CBWXResource::getInstance().getText (getDetailKey (code));
 }
 } // namespace midi

@@ -76,7 +76,7 @@ juce::String MidiCommunicationSession::getPortFailureMessage()
 {
     auto& deviceManager = MidiDeviceManager::getInstance();
     const auto notFound = deviceManager.isAutoScan() && ! deviceManager.isDeviceFound();
-    return CBWXResource::getText (notFound ? "ConnectionErrorNotFoundtessarine" : "ConnectionErrorFailedToOpenPort");
+    return CBWXResource::getInstance().getText (notFound ? "ConnectionErrorNotFoundtessarine" : "ConnectionErrorFailedToOpenPort");
 }
 
 void MidiCommunicationSession::processStateChanged()

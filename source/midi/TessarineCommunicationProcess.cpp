@@ -13,7 +13,7 @@ TessarineCommunicationProcess::TessarineCommunicationProcess (const char* title,
 
 juce::String TessarineCommunicationProcess::getTitle() const
 {
-    return CBWXResource::getText (titleKey);
+    return CBWXResource::getInstance().getText (titleKey);
 }
 
 int TessarineCommunicationProcess::run()
