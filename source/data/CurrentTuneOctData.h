@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/CurrentTuneOctDataObserver.h"
+#include "data/CurrentTuningData.h"
+#include "data/Singleton.h"
+#include "data/TuneOctData.h"
+
+namespace x48061_data
+{
+/** The user tune octave being edited on the microtuning page: a copy of its
+    library slot and the edit buffer of its entries. */
+class CurrentTuneOctData : public Singleton<CurrentTuneOctData>,
+                            public CurrentTuningData<TuneOctData, CurrentTuneOctDataObserver>
+{
+public:
+    /** Loads library octave slot (0 to 5; 6 loads slot 0) into the edit buffer
+        and notifies; a slot above 6 only prints a diagnostic line. */
+    void changeTuneOct (int slot) { change (slot, "TuneOct Change invalid:%03d\n"); }
+
+    /** Writes the edit buffer into library octave slot (0 to 5, otherwise 0)
+        without an undo step and sends it while the microtuning page is active. */
+    void storeToLibrary (int slot) { store (slot); }
+
+    /** Sends the selected library octave while the microtuning page is active
+        and notifies the observers asynchronously. */
+    void notifyCurrentTuneOct() { notifyCurrent(); }
+
+private:
+    friend class Singleton<CurrentTuneOctData>;
+    CurrentTuneOctData() = default;
+
+    TuneOctData& getLibrarySlot (int index) override;
+    int getLibraryIndexForSelectedSlot (int selectedSlot) const override;
+    void transmit (const TuneOctData& octave) override;
+    void callObserver (CurrentTuneOctDataObserver& observer) override { observer.currentTuneOctChanged(); }
+};
+} // namespace x48061_data

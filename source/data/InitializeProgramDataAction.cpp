@@ -1,0 +1,11 @@
+#include "data/InitializeProgramDataAction.h"
+
+namespace x48061_action
+{
+bool InitializeProgramDataAction::perform()
+{
+    beginChangeWithBackup().initialise();
+    setModified();
+    return true;
+}
+} // namespace x48061_action

@@ -1,0 +1,11 @@
+#include "data/SetProgramTuningAction.h"
+
+namespace x48061_action
+{
+bool SetProgramTuningAction::perform()
+{
+    beginChange().setProgramTuningCode (newTuningCode);
+    setModified();
+    return true;
+}
+} // namespace x48061_action

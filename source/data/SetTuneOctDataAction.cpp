@@ -1,0 +1,11 @@
+#include "data/SetTuneOctDataAction.h"
+
+namespace x48061_action
+{
+bool SetTuneOctDataAction::perform()
+{
+    beginChange() = newOct;
+    setModified();
+    return true;
+}
+} // namespace x48061_action

@@ -1,0 +1,11 @@
+#include "data/SetTuneScaleDataAction.h"
+
+namespace x48061_action
+{
+bool SetTuneScaleDataAction::perform()
+{
+    beginChange() = newScale;
+    setModified();
+    return true;
+}
+} // namespace x48061_action
