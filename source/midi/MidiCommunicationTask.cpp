@@ -21,15 +21,9 @@ MidiCommunicationTask::~MidiCommunicationTask()
     midi.RemoveListener (this);
 }
 
-void MidiCommunicationTask::OnSysExMessage (CBWXMidi*, const CBWXMidiMessage& message)
+void MidiCommunicationTask::OnSysExMessage (CBWXMidi&, const CBWXMidiMessage& message)
 {
     queue.push (message);
-
-    // Taking the lock orders the push before a waiter's emptiness check.
-    {
-        const std::lock_guard<std::mutex> guard (wakeMutex);
-    }
-    wakeUp.notify_all();
 }
 
 AnalyzedInformation MidiCommunicationTask::waitForMessage (std::initializer_list<int> kinds, int timeoutMs)
@@ -38,22 +32,23 @@ AnalyzedInformation MidiCommunicationTask::waitForMessage (std::initializer_list
     const auto deadline = Clock::now() + std::chrono::milliseconds (std::max (0, timeoutMs));
     const MidiMessageAnalyzer analyzer;
 
+    // Blocks until a message arrives or the time is up: waiting costs no processor time.
     for (;;)
     {
-        CBWXMidiMessage message;
+        const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds> (deadline - Clock::now()).count();
 
-        while (Clock::now() <= deadline && queue.pop (message))
-        {
-            auto information = analyzer.analyze (message);
-
-            if (std::find (kinds.begin(), kinds.end(), information.kind) != kinds.end())
-                return information;
-        }
-
-        std::unique_lock<std::mutex> guard (wakeMutex);
-
-        if (! wakeUp.wait_until (guard, deadline, [this] { return queue.size() > 0; }))
+        if (remaining < 0)
             return {};
+
+        const auto message = queue.waitAndPop ((int) remaining);
+
+        if (! message.has_value())
+            return {};
+
+        auto information = analyzer.analyze (*message);
+
+        if (std::find (kinds.begin(), kinds.end(), information.kind) != kinds.end())
+            return information;
     }
 }
 

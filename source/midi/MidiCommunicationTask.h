@@ -5,9 +5,7 @@
 #include "midi/port/CBWXMidiListener.h"
 #include "midi/port/MidiMessageQueue.h"
 
-#include <condition_variable>
 #include <initializer_list>
-#include <mutex>
 #include <vector>
 
 namespace x48061_midi
@@ -23,8 +21,8 @@ public:
     MidiCommunicationTask (CBWXMidi& midiToUse, int globalChannel);
     ~MidiCommunicationTask() override;
 
-    void OnShortMessage (CBWXMidi*, const CBWXMidiMessage&) override {}
-    void OnSysExMessage (CBWXMidi*, const CBWXMidiMessage& message) override;
+    void OnShortMessage (CBWXMidi&, const CBWXMidiMessage&) override {}
+    void OnSysExMessage (CBWXMidi&, const CBWXMidiMessage& message) override;
 
     /** The first queued message, in arrival order, whose kind is in the list;
         other messages are dropped. Kind Unknown when the time runs out. */
@@ -47,8 +45,6 @@ protected:
 
 private:
     midi::MidiMessageQueue queue;
-    std::mutex wakeMutex;
-    std::condition_variable wakeUp;
 
     JUCE_DECLARE_NON_COPYABLE (MidiCommunicationTask)
 };

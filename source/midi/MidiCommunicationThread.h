@@ -21,6 +21,12 @@ public:
     explicit MidiCommunicationThread (MidiCommunicationProcess& processToRun);
     ~MidiCommunicationThread() override;
 
+    // Both bases take listeners; the argument type picks the list.
+    using juce::Thread::addListener;
+    using juce::Thread::removeListener;
+    using ListenerHolder<MidiCommunicationThreadListener>::addListener;
+    using ListenerHolder<MidiCommunicationThreadListener>::removeListener;
+
     /** The process's result code; 0 until the process has returned. */
     int getResult() const noexcept { return result.load(); }
     bool hasFinished() const noexcept { return finished.load(); }

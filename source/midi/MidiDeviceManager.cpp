@@ -98,7 +98,6 @@ void MidiDeviceManager::closePorts()
     if (! portsOpen)
         return;
 
-    midi.RemoveAllListeners();
     midi.MidiInClose();
     midi.MidiOutClose();
     portsOpen = false;

@@ -29,6 +29,12 @@ public:
     MidiDeviceScanner();
     ~MidiDeviceScanner() override;
 
+    // Both bases take listeners; the argument type picks the list.
+    using juce::Thread::addListener;
+    using juce::Thread::removeListener;
+    using ListenerHolder<MidiDeviceScannerListener>::addListener;
+    using ListenerHolder<MidiDeviceScannerListener>::removeListener;
+
     /** What a reply must carry; memberId -1 accepts any member. */
     void setIdentifiers (int newProductId, int newMemberId) noexcept;
     void setTimeout (int milliseconds) noexcept { timeoutMs = milliseconds; }

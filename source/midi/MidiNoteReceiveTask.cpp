@@ -35,7 +35,7 @@ uint8_t MidiNoteReceiveTask::getPitchClassState (int pitchClass) noexcept
                                                            : uint8_t { 0 };
 }
 
-void MidiNoteReceiveTask::OnShortMessage (CBWXMidi*, const CBWXMidiMessage& message)
+void MidiNoteReceiveTask::OnShortMessage (CBWXMidi&, const CBWXMidiMessage& message)
 {
     const auto status = message.GetStatus() & 0xF0;
     const auto note = (uint16_t) (message.GetData1() & 0x7F);

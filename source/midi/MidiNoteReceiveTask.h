@@ -32,7 +32,7 @@ public:
     /** 1 while a note of pitch class C (0) to B (11) counts as sounding, else 0. */
     static uint8_t getPitchClassState (int pitchClass) noexcept;
 
-    void OnShortMessage (CBWXMidi* midi, const CBWXMidiMessage& message) override;
+    void OnShortMessage (CBWXMidi& midi, const CBWXMidiMessage& message) override;
 
 protected:
     /** Whether a note also lights its pitch class, asked on the message thread. */

@@ -1,21 +1,48 @@
 #include "midi/WriteWarningPreference.h"
 
-#include "application/PreferencesData.h"
+#include <mutex>
 
 namespace x48061_midi
 {
 namespace
 {
-constexpr const char* preferenceName = "WarnBeforeWriting";
+struct Storage
+{
+    std::mutex lock;
+    std::function<bool()> read;
+    std::function<void (bool)> write;
+    bool sessionValue = true;
+};
+
+Storage& getStorage()
+{
+    static Storage storage;
+    return storage;
+}
 } // namespace
 
 bool WriteWarningPreference::isWarningEnabled()
 {
-    return x48061_preferences::PreferencesData::getInstance().getBool (preferenceName, true);
+    auto& storage = getStorage();
+    const std::lock_guard<std::mutex> guard (storage.lock);
+    return storage.read != nullptr ? storage.read() : storage.sessionValue;
 }
 
 void WriteWarningPreference::setWarningEnabled (bool shouldWarn)
 {
-    x48061_preferences::PreferencesData::getInstance().setBool (preferenceName, shouldWarn);
+    auto& storage = getStorage();
+    const std::lock_guard<std::mutex> guard (storage.lock);
+    storage.sessionValue = shouldWarn;
+
+    if (storage.write != nullptr)
+        storage.write (shouldWarn);
+}
+
+void WriteWarningPreference::connect (std::function<bool()> read, std::function<void (bool)> write)
+{
+    auto& storage = getStorage();
+    const std::lock_guard<std::mutex> guard (storage.lock);
+    storage.read = std::move (read);
+    storage.write = std::move (write);
 }
 } // namespace x48061_midi

@@ -48,8 +48,12 @@ TEST_P (WholeLibraryTest, ReceiveAndWriteAreByteExactIn113ExchangesEach)
 
     // Every tessarine message went out on the channel the identity reply named.
     for (const auto& message : rig.getReceivedMessages())
+    {
         if (message[1] == 0x42)
+        {
             ASSERT_EQ (message[2], 0x30 | GetParam());
+        }
+    }
 
     rig.clearLog();
     const auto edited = makeRandomLibrary (GetParam() + 100);
@@ -124,7 +128,7 @@ TEST_F (CommunicationProcessTest, RefusedWriteStopsAtOnceWithoutRetry)
     EXPECT_EQ (lastStatus, MidiCommunicationResult::getMessage (MidiCommunicationResult::receiveNakOnWrite));
 }
 
-TEST_F (CommunicationProcessTest, BrokenDumpEndsTheReceiveAtOnce)
+TEST_F (CommunicationProcessTest, BrokenDumpFailsEachAttemptAtOnce)
 {
     shortTimeouts.reset(); // the real timeouts: a broken dump must not wait for them
     rig.cutProgramDump (10);
@@ -135,7 +139,7 @@ TEST_F (CommunicationProcessTest, BrokenDumpEndsTheReceiveAtOnce)
 
     EXPECT_EQ (runUnderPresenter (process), MidiCommunicationResult::messageBroken);
     EXPECT_LT (juce::Time::getMillisecondCounter() - start, (juce::uint32) x48061_midi::ExchangeTimeouts::defaultReceiveMs);
-    EXPECT_EQ (countRequests (10), 1);
+    EXPECT_EQ (countRequests (10), 6) << "a broken dump is retried like any failure";
     EXPECT_EQ (countRequests (11), 0);
 }
 

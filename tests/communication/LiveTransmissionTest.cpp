@@ -5,6 +5,7 @@
 #include "data/SelectedProgramStatus.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"
+#include "midi/MidiMessageAnalyzer.h"
 
 namespace
 {
@@ -37,12 +38,30 @@ TEST_F (LiveTransmissionTest, ABurstSendsTheFirstAtOnceAndThenOnlyTheLast)
 {
     rig.latencyMs = 20;
 
-    for (int number = 0; number < 50; ++number)
+    // The first selection starts a transmission at once; the rest arrive while it runs.
+    manager().transmitCurrentProgram (programNamed (0));
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return ! rig.getReceivedMessages().empty(); }));
+
+    for (int number = 1; number < 50; ++number)
         manager().transmitCurrentProgram (programNamed (number));
 
     ASSERT_TRUE (waitUntilIdle());
 
-    EXPECT_EQ (rig.getNumCurrentProgramDumps(), 2);
+    std::vector<juce::String> sentNames;
+
+    for (const auto& message : rig.getReceivedMessages())
+    {
+        const auto information = x48061_midi::MidiMessageAnalyzer (test::SynthRig::productId).analyze (std::span<const uint8_t> (message));
+
+        if (information.kind == x48061_midi::AnalyzedInformation::CurrentProgramDataDump)
+        {
+            x48061_data::ProgramData sent;
+            sent.setBlock (information.data.data(), information.data.size());
+            sentNames.push_back (sent.getName().trim());
+        }
+    }
+
+    EXPECT_EQ (sentNames, (std::vector<juce::String> { "Live 0", "Live 49" }));
     EXPECT_EQ (rig.getEditProgram().getName().trim(), "Live 49");
     EXPECT_EQ (manager().getProgramTransmitter().getNumTransmissions(), 2);
 }

@@ -38,7 +38,7 @@ protected:
 
     void play (std::vector<uint8_t> bytes, size_t expectedNotes)
     {
-        rig.sendToApplication (bytes, 1);
+        rig.sendToApplication (bytes);
         ASSERT_TRUE (test::runMessageLoopUntil ([&] { return editor.notes.size() >= expectedNotes; }));
     }
 
