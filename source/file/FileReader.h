@@ -4,12 +4,13 @@
 
 namespace file
 {
-/** Reads one kind of file into the record it was built for; returns a read
-    result code (0 is success). */
+/** Reads one kind of file into the record given to the concrete reader. */
 class FileReader
 {
 public:
     virtual ~FileReader() = default;
+
+    /** Returns a read result code, 0 on success. */
     virtual int read (const juce::File& file) = 0;
 };
 } // namespace file

@@ -1,0 +1,45 @@
+#include "midi/port/MidiMessageQueue.h"
+
+#include <chrono>
+
+namespace midi
+{
+void MidiMessageQueue::push (const CBWXMidiMessage& message)
+{
+    {
+        const std::scoped_lock scoped (lock);
+        messages.push_back (message);
+        count = messages.size();
+    }
+
+    arrived.notify_all();
+}
+
+std::optional<CBWXMidiMessage> MidiMessageQueue::pop()
+{
+    const std::scoped_lock scoped (lock);
+
+    if (messages.empty())
+        return std::nullopt;
+
+    auto message = std::move (messages.front());
+    messages.pop_front();
+    count = messages.size();
+    return message;
+}
+
+std::optional<CBWXMidiMessage> MidiMessageQueue::waitAndPop (int timeoutMilliseconds)
+{
+    std::unique_lock scoped (lock);
+    arrived.wait_for (scoped, std::chrono::milliseconds (std::max (0, timeoutMilliseconds)),
+                      [this] { return ! messages.empty(); });
+
+    if (messages.empty())
+        return std::nullopt;
+
+    auto message = std::move (messages.front());
+    messages.pop_front();
+    count = messages.size();
+    return message;
+}
+} // namespace midi

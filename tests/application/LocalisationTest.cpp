@@ -1,0 +1,240 @@
+#include "ScopedEnvironment.h"
+
+#include "application/CBWXResource.h"
+#include "application/CurrentLanguageModel.h"
+#include "application/DisplayLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace
+{
+// Every key of the localisation documents, by family.
+const char* const allKeys[] = {
+    "Common_Language", "CommonApplicationName", "CommonErrorDialogTitle", "CommonOK", "CommonCancel", "CommonYes",
+    "CommonNo", "CommonClose", "CommonInternalError", "CommonUntitledFileName", "CommonWindowTitleModified",
+    "CommonClr", "CommonImport",
+
+    "MenuCategoryFile", "MenuCategoryEdit", "MenuCategoryMidi", "MenuCategoryOption", "MenuFileNew", "MenuFileOpen",
+    "MenuFileSave", "MenuFileSaveAs", "MenuFileLoadProgram", "MenuFileSaveProgram", "MenuFileLoadTuning",
+    "MenuFileSaveTuning", "MenuFileImportTuningWindow", "MenuFileImportTuning", "MenuFileImportTuningMap",
+    "MenuFileExportTuning", "MenuFileImportPresetFile", "MenuFileSavePreset", "MenuFileImportToneDrafterFile",
+    "MenuFileExit", "MenuFileTuningTemplate", "MenuEditUndo", "MenuEditRedo", "MenuEditCut", "MenuEditCopy",
+    "MenuEditPaste", "MenuEditClear", "MenuMidiReceiveLibrary", "MenuMidiWriteLibrary", "MenuMidiReceiveProgram",
+    "MenuMidiWriteProgram", "MenuMidiReceiveTuning", "MenuMidiWriteTuning", "MenuEditProgramName",
+    "MenuEditProgramTuning", "MenuMidiTransCurrentTuning", "MenuOptionPreferences", "MenuOptionOpenPresetWindow",
+    "MenuOptionAbout", "MenuOptionInit", "Menu_Quit",
+
+    "StartupFailedToStartApplication", "StartupFailedToLaunchCoreMidiServer",
+
+    "FileOpenLibraryTitle", "FileSaveLibraryTitle", "FileLoadProgramTitle", "FileSaveProgramTitle",
+    "FileLoadTuneScaleTitle", "FileSaveTuneScaleTitle", "FileLoadTuneOctTitle", "FileSaveTuneOctTitle",
+    "FileImportTuneScaleTitle", "FileImportTuneMapScaleTitle", "FileExportTuneScaleScalaTitle",
+    "FileExportTuneScaleMapTitle", "FileImportTuneOctTitle", "FileImportTuneMapOctTitle",
+    "FileExportTuneOctScalaTitle", "FileExportTuneOctMapTitle", "FileSavePresetTitle", "FileImportPresetTitle",
+    "FileImportTdTitle", "FileDescriptionLibrary", "FileDescriptionProgram", "FileDescriptionTD",
+    "FileDiscardCheckTitle", "FileDiscardCheckMessage",
+
+    "ReadErrorNoError", "ReadErrorOpenFile", "ReadErrorInvalidType", "ReadErrorInvalidType1", "ReadErrorInvalidType2",
+    "ReadErrorInvalidType3", "ReadErrorInvalidType4", "ReadErrorInvalidType5", "ReadErrorInvalidType6",
+    "ReadErrorInvalidType7", "ReadErrorInvalidType8", "ReadErrorReadData", "ReadErrorInvalidProgramNumber",
+    "ReadErrorDifferentTargetDevice", "ReadErrorFailedToUncompressZipFile", "ReadErrorFailedToParseXmlDocument",
+    "ReadErrorInvalidXmlDocument", "ReadErrorProgramDataMissing", "ReadErrorTuneScaleDataMissing",
+    "ReadErrorTuneOctDataMissing", "ReadErrorScalaDataMissing", "ReadErrorPresetInformationMissing",
+    "ReadErrorFailedToReadProgramBinary", "ReadErrorFailedToReadTuneScaleBinary",
+    "ReadErrorFailedToReadTuneOctBinary", "ReadErrorFailedToReadProgramInformation",
+    "ReadErrorFailedToReadTuneScaleInformation", "ReadErrorFailedToReadTuneOctInformation",
+    "ReadErrorFailedToReadPresetInformation", "ReadErrorFailedToImportPresetData",
+    "ReadErrorFailedToImportScalaData", "ReadErrorFailedToImportMapData", "WriteErrorNoError",
+    "WriteErrorDeleteFile", "WriteErrorOpenFile", "WriteErrorWriteData",
+
+    "ConnectionDialogTitle", "ConnectionReceiveLibraryTitle", "ConnectionWriteLibraryTitle",
+    "ConnectionReceiveAllProgramTitle", "ConnectionWriteAllProgramTitle", "ConnectionReceiveAllTuneScaleTitle",
+    "ConnectionWriteAllTuneScaleTitle", "ConnectionReceiveAllTuneOctTitle", "ConnectionWriteAllTuneOctTitle",
+    "ConnectionReceiveSelectedProgramTitle", "ConnectionWriteSelectedProgramTitle", "ConnectionReceiveProgramTitle",
+    "ConnectionWriteProgramTitle", "ConnectionReceiveTuneScaleTitle", "ConnectionWriteTuneScaleTitle",
+    "ConnectionReceiveTuneOctTitle", "ConnectionWriteTuneOctTitle", "ConnectionReceiveCurrentProgramTitle",
+    "ConnectionTransmitCurrentProgramTitle", "ConnectionErrorNotFoundtessarine", "ConnectionErrorFailedToOpenPort",
+    "MidiCommunicationNoError", "MidiCommunicationCanceled", "MidiCommunicationErrorFailedToOpenDialog",
+    "MidiCommunicationErrorTimeout", "MidiCommunicationErrorTargetDevice",
+    "MidiCommunicationErrorReceiveNakOnReceive", "MidiCommunicationErrorReceiveNakOnWrite",
+    "MidiCommunicationErrorReceiveWriteError", "MidiCommunicationErrorMessageBroken",
+    "MidiCommunicationErrorVelmUsbMidiDriver", "MidiCommunicationErrorVelmUsbMidiDriverTitle",
+    "MidiCommunicationNoErrorDetail", "MidiCommunicationCanceledDetail",
+    "MidiCommunicationErrorFailedToOpenDialogDetail", "MidiCommunicationErrorTimeoutDetail",
+    "MidiCommunicationErrorTargetDeviceDetail", "MidiCommunicationErrorReceiveNakOnReceiveDetail",
+    "MidiCommunicationErrorReceiveNakOnWriteDetail", "MidiCommunicationErrorReceiveWriteErrorDetail",
+    "MidiCommunicationErrorMessageBrokenDetail", "CommunicationProcessReceiveLibrary",
+    "CommunicationProcessReceiveSelectedProgram", "CommunicationProcessWriteLibrary",
+    "CommunicationProcessWriteSelectedProgram", "CommunicationProcessReceiveCurrentProgram",
+    "CommunicationProcessTransmitCurrentProgram", "CommunicationProcessTransmitCurrentTuneScale",
+    "CommunicationProcessTransmitCurrentTuneOct", "CommunicationProcessReceiveSelectedScale",
+    "CommunicationProcessWriteSelectedScale", "CommunicationProcessReceiveSelectedOctave",
+    "CommunicationProcessWriteSelectedOctave",
+
+    "TooltipBrowserBack", "TooltipBrowserForward", "TooltipBrowserRefresh", "TooltipBrowserOpenInBrowser",
+
+    "PreferencesDialogTitle", "ImportTuningDialogTitle", "TuningTemplateDialogTitle",
+    "PreferencesDialogGroupMidiPort", "PreferencesDialogGroupOther", "PreferencesDialogMidiPortManualSetting",
+    "PreferencesDialogMidiInPort", "PreferencesDialogMidiOutPort", "PreferencesDialogAutoReceive",
+    "PreferencesDialogWarningBeforeWriting", "PreferencesDialogFontSize", "WriteWarningDialogTitle",
+    "WriteWarningDialogDontConfirmNext", "WriteWarningDialogLine1", "WriteWarningDialogLine2", "PresetWindowTitle",
+    "PresetInformationEditTitle", "AboutDialogTitle",
+
+    "ProgramListColumnNumber", "ProgramListColumnProgramName", "ProgramListColumnCategory",
+    "ProgramListColumnSliderAssign", "ProgramListColumnVco1Wave", "ProgramListColumnVco2Wave",
+    "ProgramListColumnScaleSet", "ProgramNameDialogTitle", "ProgramTuningDialogTitle",
+};
+
+// Result details that have no text in either language.
+const std::set<juce::String> keysWithEmptyText { "MidiCommunicationNoErrorDetail",
+                                                 "MidiCommunicationErrorFailedToOpenDialogDetail",
+                                                 "MidiCommunicationErrorReceiveNakOnReceiveDetail",
+                                                 "MidiCommunicationErrorMessageBrokenDetail" };
+
+/** Loads the localisation document of the given display language. */
+class LocalisationTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { CBWXResource::deleteInstance(); }
+
+    const CBWXResource& loadFor (const std::string& variable, const std::string& locale)
+    {
+        environment.setLocale (variable, locale);
+        CBWXResource::deleteInstance();
+        return CBWXResource::getInstance();
+    }
+
+    test::ScopedEnvironment environment;
+};
+
+TEST_F (LocalisationTest, EveryKeyHasItsTextInBothDocuments)
+{
+    ASSERT_EQ (std::size (allKeys), 200u);
+    ASSERT_EQ (std::set<juce::String> (std::begin (allKeys), std::end (allKeys)).size(), 200u);
+
+    for (const auto& [locale, missingKey] : { std::pair<std::string, juce::String> { "en_US.UTF-8", {} },
+                                              std::pair<std::string, juce::String> { "ja_JP.UTF-8", "FileImportPresetTitle" } })
+    {
+        const auto& resource = loadFor ("LANG", locale);
+        ASSERT_TRUE (resource.isLoaded()) << locale;
+
+        for (const auto* key : allKeys)
+        {
+            const auto text = resource.getText (key);
+
+            if (missingKey == key || keysWithEmptyText.count (key) != 0)
+                EXPECT_TRUE (text.isEmpty()) << locale << " " << key;
+            else
+                EXPECT_TRUE (text.isNotEmpty()) << locale << " " << key;
+        }
+    }
+}
+
+TEST_F (LocalisationTest, DocumentsHoldNoKeyOutsideTheKeyList)
+{
+    for (const auto* name : { "LocalizableStrings_en.xml", "LocalizableStrings_ja.xml" })
+    {
+        const auto document = juce::parseXML (juce::File (PATCHBOOK_SOURCE_DIR).getChildFile ("resources").getChildFile (name));
+        ASSERT_NE (document, nullptr) << name;
+
+        for (const auto* element : document->getChildIterator())
+            EXPECT_NE (std::find (std::begin (allKeys), std::end (allKeys), element->getTagName()), std::end (allKeys))
+                << name << " " << element->getTagName();
+    }
+}
+
+TEST_F (LocalisationTest, TextsAreTheProductsOwn)
+{
+    struct Case
+    {
+        const char* key;
+        const char* english;
+        const char* japanese;
+    };
+
+    const Case cases[] = {
+        { "CommonOK", "OK", "OK" },
+        { "CommonErrorDialogTitle", "Error", "エラー" },
+        { "ReadErrorFailedToUncompressZipFile", "The file is not supported format file.",
+          "tessarine Patchbook がサポートしていないファイルです。" },
+        { "ReadErrorInvalidProgramNumber", "Invalid program number", "invalid program number" },
+        { "WriteErrorDeleteFile", "Cannot delete the existing file.", "既存のファイルが削除できません。" },
+        { "MidiCommunicationErrorTargetDeviceDetail", "Please check the MIDI port settings. ",
+          "MIDI ポートの設定を確認してください。" },
+        { "CommunicationProcessReceiveSelectedOctave", "Receivig octave tuning from the tessarine...",
+          "tessarine からオクターブ・チューニングを受信しています..." },
+        { "FileImportTdTitle", "Import Tone Drafter File", "Import Tone Drafter file" },
+        { "MenuOptionInit", "Uninstall all presets and quit", "プリセットを初期化して終了" },
+        { "PresetWindowTitle", "Preset Data", "プリセット・データ" },
+        { "Common_Language", "en", "ja" },
+    };
+
+    const auto& english = loadFor ("LANG", "en_US.UTF-8");
+    for (const auto& c : cases)
+        EXPECT_EQ (english.getText (c.key), juce::String::fromUTF8 (c.english)) << c.key;
+
+    const auto& japanese = loadFor ("LANG", "ja_JP.UTF-8");
+    for (const auto& c : cases)
+        EXPECT_EQ (japanese.getText (c.key), juce::String::fromUTF8 (c.japanese)) << c.key;
+}
+
+TEST_F (LocalisationTest, KeysAreFoundWithoutRegardToCase)
+{
+    const auto& resource = loadFor ("LANG", "en_US.UTF-8");
+
+    EXPECT_EQ (resource.getText ("commonok"), "OK");
+    EXPECT_EQ (resource.getText ("COMMONCANCEL"), "Cancel");
+    EXPECT_EQ (resource.getText ("NoSuchKey"), "");
+}
+
+TEST_F (LocalisationTest, DisplayLanguagePicksTheDocument)
+{
+    struct Case
+    {
+        const char* variable;
+        const char* locale;
+        x48061_application::CurrentLanguageModel::Language expected;
+    };
+
+    using Language = x48061_application::CurrentLanguageModel::Language;
+    const Case cases[] = {
+        { "LANG", "ja_JP.UTF-8", Language::japanese },
+        { "LC_ALL", "ja_JP.eucJP", Language::japanese },
+        { "LC_MESSAGES", "ja", Language::japanese },
+        { "LANGUAGE", "ja:en_US", Language::japanese },
+        { "LANG", "fr_FR.UTF-8", Language::english },
+        { "LANGUAGE", "fr:ja", Language::english },
+        { "LANG", "C", Language::english },
+    };
+
+    for (const auto& c : cases)
+    {
+        loadFor (c.variable, c.locale);
+        auto& model = x48061_application::CurrentLanguageModel::getInstance();
+        model.detectLanguage();
+
+        EXPECT_EQ (model.getLanguage(), c.expected) << c.variable << "=" << c.locale;
+        EXPECT_EQ (CBWXResource::getInstance().getText ("MenuFileExit"),
+                   c.expected == Language::japanese ? juce::String::fromUTF8 ("終了") : juce::String ("Quit"))
+            << c.variable << "=" << c.locale;
+    }
+}
+
+TEST_F (LocalisationTest, LanguageVariablesFollowTheirPrecedence)
+{
+    environment.setLocale ("LANG", "ja_JP.UTF-8");
+    environment.set ("LC_MESSAGES", "de_DE.UTF-8");
+    EXPECT_FALSE (application::DisplayLanguage::isJapanese());
+
+    environment.set ("LC_ALL", "ja_JP.UTF-8");
+    EXPECT_TRUE (application::DisplayLanguage::isJapanese());
+
+    environment.set ("LANGUAGE", "en_GB:ja");
+    EXPECT_FALSE (application::DisplayLanguage::isJapanese());
+
+    environment.set ("LANGUAGE", "");
+    EXPECT_TRUE (application::DisplayLanguage::isJapanese());
+}
+} // namespace
