@@ -44,10 +44,13 @@ public:
     /** How many handles have the input port open (started or not). */
     int getNumOpenInputHandles (int inputIndex) const;
 
+    bool reportsDriverIdentifiers() const override { return true; }
     std::vector<MidiPortInfo> getInputPorts() override;
     std::vector<MidiPortInfo> getOutputPorts() override;
     std::unique_ptr<MidiServiceInput> openInput (int index, MidiByteConsumer& consumer) override;
     std::unique_ptr<MidiServiceOutput> openOutput (int index) override;
+    /** Virtual ports carry whatever identifiers they were given. */
+    bool hasVendorDriverNotion() const override { return true; }
 
 private:
     class Input;
