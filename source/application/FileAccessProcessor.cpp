@@ -7,6 +7,7 @@
 #include "data/DataEditStatus.h"
 #include "data/LastSavedFileStatus.h"
 #include "data/PresetDataChangeBroadcaster.h"
+#include "data/SelectedTuningSlot.h"
 #include "data/SetProgramDataAction.h"
 #include "data/SetTuneOctDataAction.h"
 #include "data/SetTuneScaleDataAction.h"
@@ -19,6 +20,9 @@
 #include "file/PresetFileWriter.h"
 #include "file/ProgramFileReader.h"
 #include "file/ProgramFileWriter.h"
+#include "file/OctScalaFileWriter.h"
+#include "file/ScalaDataImporter.h"
+#include "file/ScaleScalaFileWriter.h"
 #include "file/ToneDrafterLibraryDataImporter.h"
 #include "file/TuneOctFileReader.h"
 #include "file/TuneOctFileWriter.h"
@@ -133,6 +137,49 @@ int FileAccessProcessor::saveTuneScale (const juce::File& file, int scale)
 int FileAccessProcessor::saveTuneOct (const juce::File& file, int octave)
 {
     return x48061_file::TuneOctFileWriter (&library().getTuneOct (octave)).write (file);
+}
+
+int FileAccessProcessor::importScala (const juce::File& file)
+{
+    const auto result = x48061_file::ScalaDataImporter().read (file);
+
+    if (result == x48061_file::readNoError)
+        data::DataChangeBroadcaster::getInstance().notifyDataChanged();
+
+    return result;
+}
+
+int FileAccessProcessor::importMap (const juce::File& file)
+{
+    const auto result = x48061_file::ScalaDataImporter().readMap (file);
+
+    // The map changes no tuning, but the views show the name of the map in effect.
+    if (result == x48061_file::readNoError)
+        data::DataChangeBroadcaster::getInstance().notifyDataChanged();
+
+    return result;
+}
+
+int FileAccessProcessor::exportScala (const juce::File& file)
+{
+    const auto& slot = x48061_data::SelectedTuningSlot::getInstance();
+
+    if (slot.isOctaveSlot())
+        return x48061_file::OctScalaFileWriter (&library().getTuneOct (slot.getSlot())).write (file);
+
+    return x48061_file::ScaleScalaFileWriter (&library().getTuneScale (slot.getSlot() - x48061_data::SelectedTuningSlot::firstScaleSlot))
+        .write (file);
+}
+
+int FileAccessProcessor::exportMap (const juce::File& file)
+{
+    const auto& slot = x48061_data::SelectedTuningSlot::getInstance();
+
+    if (slot.isOctaveSlot())
+        return x48061_file::OctScalaFileWriter (&library().getTuneOct (slot.getSlot())).writeMap (file);
+
+    return x48061_file::ScaleScalaFileWriter (&library().getTuneScale (slot.getSlot() - x48061_data::SelectedTuningSlot::firstScaleSlot))
+        .writeMap (file);
 }
 
 int FileAccessProcessor::importPresetFile (const juce::File& file)

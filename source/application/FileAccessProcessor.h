@@ -26,6 +26,16 @@ public:
     int saveTuneScale (const juce::File& file, int scale);
     int saveTuneOct (const juce::File& file, int octave);
 
+    /** The Scala operations work on the user tuning that the tuning editor has
+        selected: an octave for slots 0 to 5, a scale for slots 6 to 11. A scale
+        import is one undo step; a keyboard map stays in effect for later scale
+        imports; the map export uses what the scale export stored, so it
+        follows a scale export. */
+    int importScala (const juce::File& file);
+    int importMap (const juce::File& file);
+    int exportScala (const juce::File& file);
+    int exportMap (const juce::File& file);
+
     int importPresetFile (const juce::File& file);
     int reloadPresetLibrary();
     int makePresetFile (const juce::File& file, const x48061_data::PresetInformation& information);
