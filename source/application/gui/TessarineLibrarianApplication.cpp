@@ -2,23 +2,128 @@
 
 #include "application/ApplicationQuitFlow.h"
 #include "application/CommandLineProcessor.h"
+#include "application/FileAccessProcessor.h"
+#include "application/LibraryFileMemoryStore.h"
+#include "application/gui/AlertShellFileOperations.h"
 #include "application/gui/ApplicationStartupSequence.h"
+#include "data/CurrentProgramData.h"
+#include "data/DataChangeBroadcaster.h"
+#include "data/DataEditStatus.h"
+#include "data/LastSavedFileStatus.h"
+#include "data/PresetDataChangeBroadcaster.h"
+#include "data/SelectedProgramStatus.h"
+#include "file/PresetFileManager.h"
+#include "midi/MidiCommunicationManager.h"
+#include "midi/MidiDeviceManager.h"
+
+#include "FactoryPresetData.h"
 
 #include <iostream>
-
-namespace
-{
-/** The subsystems outside the shell plug into start-up, the command line,
-    quitting and shutdown here. */
-x48061_application::ApplicationHooks makeApplicationHooks()
-{
-    return {};
-}
-} // namespace
 
 tessarineLibrarianApplication::tessarineLibrarianApplication()
     : startup (makeApplicationHooks())
 {
+}
+
+x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicationHooks()
+{
+    x48061_application::ApplicationHooks hooks;
+
+    hooks.createMidiDeviceManager = [this]
+    {
+        midi::MidiDeviceManager::getInstance();
+        scanListener = std::make_unique<x48061_application::StartupScanListener> (startup);
+
+        // The communication manager receives live transmission from the
+        // moment it exists; its commands run in alert windows.
+        x48061_midi::MidiCommunicationManager::getInstance().setPresenter (&communicationPresenter);
+    };
+
+    hooks.createSelectionAndCurrentProgram = []
+    {
+        ui::SelectedProgramStatus::getInstance();
+        x48061_data::CurrentProgramData::getInstance();
+    };
+
+    hooks.createDataBroadcastersAndStatus = []
+    {
+        data::DataChangeBroadcaster::getInstance();
+        data::PresetDataChangeBroadcaster::getInstance();
+        application::DataEditStatus::getInstance();
+        application::LastSavedFileStatus::getInstance();
+    };
+
+    hooks.setTargetModelId = [] (int modelId) { midi::MidiDeviceManager::getInstance().setProductId (modelId); };
+    hooks.getMidiPortSettingsTarget = [this]() -> x48061_preferences::MidiPortSettingsTarget* { return &portSettings; };
+    hooks.startPortScan = [] { midi::MidiDeviceManager::getInstance().startScan(); };
+
+    hooks.installFactoryPresetsIfNoneInstalled = []
+    {
+        x48061_file::PresetFileManager::setFactoryPresetProvider ([]
+        {
+            return juce::MemoryBlock (FactoryPresetData::FactoryPreset_tsrnpreset,
+                                      (size_t) FactoryPresetData::FactoryPreset_tsrnpresetSize);
+        });
+
+        // A failed installation is not reported at start-up.
+        x48061_file::PresetFileManager::getInstance().installFactoryPresetIfNoneInstalled();
+    };
+
+    hooks.reloadPresetLibrary = [] { x48061_application::FileAccessProcessor().reloadPresetLibrary(); };
+
+    // This build has no main window: its place in the sequence opens and
+    // closes the MIDI ports, as creating and deleting the window would.
+    hooks.createMainWindow = [] { midi::MidiDeviceManager::getInstance().openPorts(); };
+    hooks.deleteMainWindow = []
+    {
+        if (auto* manager = midi::MidiDeviceManager::getInstanceWithoutCreating())
+            manager->closePorts();
+    };
+
+    hooks.invokeReceiveAll = [] { x48061_midi::MidiCommunicationManager::getInstance().receiveLibrary(); };
+
+    hooks.getFirstSelectedProgram = []
+    {
+        const auto& selection = ui::SelectedProgramStatus::getInstance();
+        return selection.getNumSelected() > 0 ? selection.getSelected (0) : -1;
+    };
+
+    hooks.fileOperations = std::make_unique<x48061_application::AlertShellFileOperations>();
+    return hooks;
+}
+
+bool tessarineLibrarianApplication::startVirtualSynthesizer (const x48061_midi::VirtualSynthesizerOptions& options)
+{
+    if (! options.isEnabled())
+        return true;
+
+    // The memory file of --virtual=FILE is a library file like any other.
+    x48061_midi::VirtualSynthesizerMemoryStore::setActive (std::make_unique<x48061_application::LibraryFileMemoryStore>());
+
+    auto session = std::make_unique<x48061_midi::VirtualSynthesizerSession>();
+    juce::String error;
+
+    if (! session->start (options, error))
+    {
+        std::cerr << error << std::endl;
+        return false;
+    }
+
+    virtualSynthesizer = std::move (session);
+    return true;
+}
+
+void tessarineLibrarianApplication::endWithCommandLineError()
+{
+    setApplicationReturnValue (2);
+    quit();
+}
+
+void tessarineLibrarianApplication::endVirtualSynthesizer()
+{
+    // Ending the session saves the synthesizer's memory to its file.
+    virtualSynthesizer.reset();
+    x48061_midi::VirtualSynthesizerMemoryStore::setActive (nullptr);
 }
 
 const juce::String tessarineLibrarianApplication::getApplicationName()
@@ -45,6 +150,16 @@ bool tessarineLibrarianApplication::moreThanOneInstanceAllowed()
 
 void tessarineLibrarianApplication::initialise (const juce::String& commandLine)
 {
+    // A bad option of the virtual synthesizer ends the program as a command-line error.
+    x48061_midi::VirtualSynthesizerOptions virtualOptions;
+
+    if (! virtualOptions.parse (getCommandLineParameterArray()))
+    {
+        std::cerr << virtualOptions.getError() << std::endl;
+        endWithCommandLineError();
+        return;
+    }
+
    #if JUCE_LINUX
     instanceChannel = std::make_unique<application::SingleInstanceChannel> (application::SingleInstanceChannel::getDefaultFolder());
 
@@ -64,6 +179,15 @@ void tessarineLibrarianApplication::initialise (const juce::String& commandLine)
                   << " is not private; running on its own." << std::endl;
    #endif
 
+    // Before any port is opened, so that the scan and the ports see only the
+    // virtual synthesizer.
+    if (! startVirtualSynthesizer (virtualOptions))
+    {
+        instanceChannel.reset();
+        endWithCommandLineError();
+        return;
+    }
+
     // The operating system asks a session's programs to end with SIGTERM; it
     // takes the same road as a quit request.
     terminationWatcher = std::make_unique<application::TerminationSignalWatcher> ([this] { systemRequestedQuit(); });
@@ -78,6 +202,14 @@ void tessarineLibrarianApplication::shutdown()
 
     if (const auto& deleteMainWindow = startup.getHooks().deleteMainWindow)
         deleteMainWindow();
+
+    scanListener.reset();
+
+    if (auto* communication = x48061_midi::MidiCommunicationManager::getInstanceWithoutCreating())
+        communication->setPresenter (nullptr);
+
+    // After the ports are closed: the virtual synthesizer's memory is saved.
+    endVirtualSynthesizer();
 }
 
 void tessarineLibrarianApplication::anotherInstanceStarted (const juce::String& commandLine)

@@ -3,6 +3,10 @@
 #include "application/ApplicationStartupProcess.h"
 #include "application/SingleInstanceChannel.h"
 #include "application/TerminationSignalWatcher.h"
+#include "application/gui/AlertCommunicationPresenter.h"
+#include "application/gui/MidiDevicePortSettings.h"
+#include "application/gui/StartupScanListener.h"
+#include "midi/virtualsynth/VirtualSynthesizerSession.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -23,11 +27,27 @@ public:
     void systemRequestedQuit() override;
 
 private:
+    /** Connects the other subsystems to start-up, the command line, quitting
+        and shutdown. */
+    x48061_application::ApplicationHooks makeApplicationHooks();
+
+    /** Starts the virtual synthesizer when the options ask for it; false (with
+        the message on the standard error) when its memory or log file cannot
+        be used. */
+    bool startVirtualSynthesizer (const x48061_midi::VirtualSynthesizerOptions& options);
+    void endVirtualSynthesizer();
+    /** Ends the program with status 2 before start-up has begun. */
+    void endWithCommandLineError();
+
     /** The command line with relative file paths made absolute, so that the
         running instance finds the files whatever its working folder. */
     juce::String getCommandLineForRunningInstance() const;
 
+    x48061_application::MidiDevicePortSettings portSettings;
+    x48061_application::AlertCommunicationPresenter communicationPresenter;
     x48061_application::ApplicationStartupProcess startup;
+    std::unique_ptr<x48061_application::StartupScanListener> scanListener;
+    std::unique_ptr<x48061_midi::VirtualSynthesizerSession> virtualSynthesizer;
     std::unique_ptr<application::SingleInstanceChannel> instanceChannel;
     std::unique_ptr<application::TerminationSignalWatcher> terminationWatcher;
 };

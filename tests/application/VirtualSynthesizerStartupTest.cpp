@@ -1,0 +1,134 @@
+#include "ApplicationProcess.h"
+#include "ScopedEnvironment.h"
+
+#include "data/LibraryData.h"
+#include "file/FileResultCodes.h"
+#include "file/LibraryFileReader.h"
+#include "file/LibraryFileWriter.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace
+{
+constexpr int timeoutMs = 30000;
+
+/** The identity request and the 100 program, 6 scale and 6 octave dump requests. */
+constexpr int receiveAllRequests = 113;
+
+/** The application started against the virtual synthesizer with its own home
+    and runtime folders. Its synthesizer writes every message to a log. */
+class VirtualSynthesizerStartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (folder.getFile ("home").createDirectory());
+        ASSERT_TRUE (folder.getFile ("runtime").createDirectory());
+        ::chmod (folder.getFile ("runtime").getFullPathName().toRawUTF8(), 0700);
+
+        environment.set ("HOME", folder.getFile ("home").getFullPathName().toStdString());
+        environment.set ("XDG_RUNTIME_DIR", folder.getFile ("runtime").getFullPathName().toStdString());
+        environment.setLocale ("LANG", "en_US.UTF-8");
+    }
+
+    juce::StringArray virtualOptions() const
+    {
+        return { "--virtual=" + memoryFile().getFullPathName(), "--virtual-log=" + synthesizerLog().getFullPathName() };
+    }
+
+    juce::File memoryFile() const { return folder.getFile ("memory.tsrnlib"); }
+    juce::File synthesizerLog() const { return folder.getFile ("synthesizer.log"); }
+    juce::File output() const { return folder.getFile ("application.log"); }
+
+    /** The synthesizer's log lines apart from the port scan's device search. */
+    juce::StringArray exchangeLines (const char* direction) const
+    {
+        juce::StringArray lines;
+
+        for (const auto& line : juce::StringArray::fromLines (synthesizerLog().loadFileAsString()))
+            if (line.startsWith (direction) && ! line.substring (2).removeCharacters (" ").startsWith ("F0425"))
+                lines.add (line);
+
+        return lines;
+    }
+
+    bool scanAnswered() const
+    {
+        return synthesizerLog().loadFileAsString().contains ("< F0 42 5");
+    }
+
+    template <typename Condition>
+    static bool waitFor (Condition condition)
+    {
+        const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+
+        while (! condition())
+        {
+            if (juce::Time::getMillisecondCounter() >= deadline)
+                return false;
+
+            juce::Thread::sleep (50);
+        }
+
+        return true;
+    }
+
+    test::TemporaryFolder folder;
+    test::ScopedEnvironment environment;
+};
+
+TEST_F (VirtualSynthesizerStartupTest, ScansAndReceivesAllOnceThenSavesTheSynthesizerMemory)
+{
+    test::ApplicationProcess application (virtualOptions(), output());
+    ASSERT_TRUE (application.isStarted());
+
+    ASSERT_TRUE (waitFor ([&] { return exchangeLines ("< ").size() >= receiveAllRequests; }))
+        << synthesizerLog().loadFileAsString() << application.getOutput();
+
+    EXPECT_EQ (exchangeLines ("> ").size(), receiveAllRequests);
+    EXPECT_TRUE (exchangeLines ("> ")[0].removeCharacters (" ").startsWith (">F07E")) << "identity request first";
+
+    // The received library counts as modified: the first request to end asks
+    // about the changes, a second one while that question is open ends the run.
+    application.terminate();
+    juce::Thread::sleep (1000);
+    application.terminate();
+    EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
+
+    EXPECT_EQ (exchangeLines ("> ").size(), receiveAllRequests) << "receive all ran once";
+
+    x48061_data::LibraryData memory;
+    EXPECT_EQ (x48061_file::LibraryFileReader (&memory).read (memoryFile()), x48061_file::readNoError);
+}
+
+TEST_F (VirtualSynthesizerStartupTest, ALibraryOnTheCommandLineSuppressesTheAutomaticReceive)
+{
+    const auto library = folder.getFile ("Live Set.tsrnlib");
+    const x48061_data::LibraryData initial;
+    ASSERT_EQ (x48061_file::LibraryFileWriter (&initial).write (library), x48061_file::writeNoError);
+
+    auto arguments = virtualOptions();
+    arguments.add (library.getFullPathName());
+    test::ApplicationProcess application (arguments, output());
+
+    ASSERT_TRUE (waitFor ([&] { return scanAnswered(); })) << synthesizerLog().loadFileAsString();
+
+    // Completion follows the scan within a turn of the message loop; give it
+    // ample time to (wrongly) start a receive.
+    juce::Thread::sleep (1500);
+    EXPECT_TRUE (exchangeLines ("> ").isEmpty()) << synthesizerLog().loadFileAsString();
+
+    application.terminate();
+    EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
+}
+
+TEST_F (VirtualSynthesizerStartupTest, ABadVirtualSynthesizerOptionEndsWithStatusTwo)
+{
+    test::ApplicationProcess application ({ "--virtual-channel=99" }, output());
+    EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (2));
+    EXPECT_TRUE (application.getOutput().contains ("--virtual-channel")) << application.getOutput();
+}
+} // namespace
