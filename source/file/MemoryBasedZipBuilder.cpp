@@ -1,0 +1,143 @@
+#include "file/MemoryBasedZipBuilder.h"
+
+#include "file/ZipFormat.h"
+
+#include <zlib.h>
+
+namespace file
+{
+namespace
+{
+constexpr size_t pieceSize = 2048;
+
+void writeShort (juce::OutputStream& out, uint16_t value) { out.writeShort ((short) value); }
+void writeInt (juce::OutputStream& out, uint32_t value) { out.writeInt ((int) value); }
+
+uint16_t methodFor (const MemoryBasedZipBuilder::DataEntry& entry)
+{
+    return entry.compressionLevel > 0 ? ZipFormat::methodDeflated : ZipFormat::methodStored;
+}
+} // namespace
+
+void MemoryBasedZipBuilder::addEntry (const juce::String& name, const juce::MemoryBlock& data,
+                                      const juce::String& storedPathname)
+{
+    DataEntry entry;
+    entry.name = name;
+    entry.data = data;
+    entry.compressionLevel = defaultCompressionLevel;
+    entry.storedPathname = storedPathname.isNotEmpty() ? storedPathname : name;
+    entries.push_back (std::move (entry));
+}
+
+bool MemoryBasedZipBuilder::compressEntry (DataEntry& entry, juce::MemoryOutputStream& compressed) const
+{
+    entry.checksum = 0;
+    std::unique_ptr<juce::OutputStream> compressor;
+
+    if (entry.compressionLevel > 0)
+        compressor = std::make_unique<juce::GZIPCompressorOutputStream> (
+            compressed, entry.compressionLevel, juce::GZIPCompressorOutputStream::windowBitsRaw);
+
+    auto& sink = compressor != nullptr ? *compressor : static_cast<juce::OutputStream&> (compressed);
+    auto* bytes = static_cast<const uint8_t*> (entry.data.getData());
+    uLong crc = crc32 (0L, Z_NULL, 0);
+
+    for (size_t done = 0; done < entry.data.getSize();)
+    {
+        const auto count = std::min (pieceSize, entry.data.getSize() - done);
+        crc = crc32 (crc, bytes + done, (uInt) count);
+
+        if (! sink.write (bytes + done, count))
+            return false;
+
+        done += count;
+    }
+
+    entry.checksum = (uint32_t) crc;
+
+    if (compressor != nullptr)
+        compressor->flush();
+
+    return true;
+}
+
+void MemoryBasedZipBuilder::writeLocalHeader (juce::OutputStream& target, const DataEntry& entry)
+{
+    const auto name = entry.storedPathname.toUTF8();
+    const auto nameLength = (uint16_t) (name.sizeInBytes() - 1);
+
+    writeInt (target, ZipFormat::localHeaderSignature);
+    writeShort (target, ZipFormat::versionNeeded);
+    writeShort (target, 0); // flags
+    writeShort (target, methodFor (entry));
+    writeShort (target, ZipFormat::fixedTime);
+    writeShort (target, ZipFormat::fixedDate);
+    writeInt (target, entry.checksum);
+    writeInt (target, entry.compressedSize);
+    writeInt (target, (uint32_t) entry.data.getSize());
+    writeShort (target, nameLength);
+    writeShort (target, 0); // extra field length
+    target.write (name.getAddress(), nameLength);
+}
+
+void MemoryBasedZipBuilder::writeDirectoryHeader (juce::OutputStream& target, const DataEntry& entry)
+{
+    const auto name = entry.storedPathname.toUTF8();
+    const auto nameLength = (uint16_t) (name.sizeInBytes() - 1);
+
+    writeInt (target, ZipFormat::directoryHeaderSignature);
+    writeShort (target, ZipFormat::versionMadeBy);
+    writeShort (target, ZipFormat::versionNeeded);
+    writeShort (target, 0); // flags
+    writeShort (target, methodFor (entry));
+    writeShort (target, ZipFormat::fixedTime);
+    writeShort (target, ZipFormat::fixedDate);
+    writeInt (target, entry.checksum);
+    writeInt (target, entry.compressedSize);
+    writeInt (target, (uint32_t) entry.data.getSize());
+    writeShort (target, nameLength);
+    writeShort (target, 0); // extra field length
+    writeShort (target, 0); // comment length
+    writeShort (target, 0); // disk number start
+    writeShort (target, 0); // internal attributes
+    writeInt (target, 0);   // external attributes
+    writeInt (target, entry.headerStart);
+    target.write (name.getAddress(), nameLength);
+}
+
+bool MemoryBasedZipBuilder::writeToStream (juce::OutputStream& target)
+{
+    const auto archiveStart = target.getPosition();
+
+    for (auto& entry : entries)
+    {
+        juce::MemoryOutputStream compressed;
+
+        if (! compressEntry (entry, compressed))
+            return false;
+
+        entry.compressedSize = (uint32_t) compressed.getDataSize();
+        entry.headerStart = (uint32_t) (target.getPosition() - archiveStart);
+        writeLocalHeader (target, entry);
+        target.write (compressed.getData(), compressed.getDataSize());
+    }
+
+    const auto directoryStart = target.getPosition();
+
+    for (const auto& entry : entries)
+        writeDirectoryHeader (target, entry);
+
+    const auto directorySize = target.getPosition() - directoryStart;
+
+    writeInt (target, ZipFormat::endRecordSignature);
+    writeShort (target, 0); // this disk
+    writeShort (target, 0); // disk of the directory
+    writeShort (target, (uint16_t) entries.size());
+    writeShort (target, (uint16_t) entries.size());
+    writeInt (target, (uint32_t) directorySize);
+    writeInt (target, (uint32_t) (directoryStart - archiveStart));
+    writeShort (target, 0); // comment length
+    return true;
+}
+} // namespace file

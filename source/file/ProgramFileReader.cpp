@@ -1,0 +1,25 @@
+#include "file/ProgramFileReader.h"
+
+#include "file/FileResultCodes.h"
+#include "file/ZipLibraryFileReader.h"
+
+namespace x48061_file
+{
+ProgramFileReader::ProgramFileReader (x48061_data::ProgramData* targetToFill) : target (targetToFill)
+{
+}
+
+int ProgramFileReader::read (const juce::File& file)
+{
+    ZipLibraryFileReader reader (file);
+
+    if (const auto result = reader.read(); result != readNoError)
+        return result;
+
+    if (reader.getPrograms().empty())
+        return readErrorProgramDataMissing;
+
+    *target = reader.getPrograms().front().data;
+    return readNoError;
+}
+} // namespace x48061_file

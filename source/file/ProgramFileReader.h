@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/ProgramData.h"
+#include "file/FileReader.h"
+
+namespace x48061_file
+{
+/** Reads a program file into one program: the first program the file lists. */
+class ProgramFileReader : public file::FileReader
+{
+public:
+    explicit ProgramFileReader (x48061_data::ProgramData* target);
+
+    /** Leaves the target untouched unless the archive reads with 0. */
+    int read (const juce::File& file) override;
+
+private:
+    x48061_data::ProgramData* target;
+};
+} // namespace x48061_file

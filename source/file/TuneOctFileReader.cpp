@@ -1,0 +1,25 @@
+#include "file/TuneOctFileReader.h"
+
+#include "file/FileResultCodes.h"
+#include "file/ZipLibraryFileReader.h"
+
+namespace x48061_file
+{
+TuneOctFileReader::TuneOctFileReader (x48061_data::TuneOctData* targetToFill) : target (targetToFill)
+{
+}
+
+int TuneOctFileReader::read (const juce::File& file)
+{
+    ZipLibraryFileReader reader (file);
+
+    if (const auto result = reader.read(); result != readNoError)
+        return result;
+
+    if (reader.getTuneOcts().empty())
+        return readErrorTuneOctDataMissing;
+
+    *target = reader.getTuneOcts().front().data;
+    return readNoError;
+}
+} // namespace x48061_file

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/TuneOctData.h"
+#include "file/FileReader.h"
+
+namespace x48061_file
+{
+/** Reads a tuning octave file (also of the sibling synthesizers) into one octave: the block of the first octave the file lists. */
+class TuneOctFileReader : public file::FileReader
+{
+public:
+    explicit TuneOctFileReader (x48061_data::TuneOctData* target);
+
+    /** Leaves the target untouched unless the archive reads with 0. */
+    int read (const juce::File& file) override;
+
+private:
+    x48061_data::TuneOctData* target;
+};
+} // namespace x48061_file

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/PresetInformation.h"
+#include "data/ProgramData.h"
+#include "data/TuneOctData.h"
+#include "data/TuneScaleData.h"
+#include "file/MemoryBasedZipUncompressor.h"
+
+#include <vector>
+
+namespace x48061_file
+{
+/** Reads the archive of a library, program, preset or tuning file: checks the
+    table of contents and the product, then reads every record it lists. */
+class ZipLibraryFileReader
+{
+public:
+    struct ProgramFileInformation
+    {
+        juce::String informationName, binaryName;
+        x48061_data::ProgramData data;
+    };
+
+    struct PresetInformationFileInformation
+    {
+        juce::String name;
+        x48061_data::PresetInformation information;
+    };
+
+    struct TuneScaleFileInformation
+    {
+        juce::String informationName, binaryName;
+        x48061_data::TuneScaleData data;
+    };
+
+    struct TuneOctFileInformation
+    {
+        juce::String informationName, binaryName;
+        x48061_data::TuneOctData data;
+    };
+
+    explicit ZipLibraryFileReader (const juce::File& file);
+
+    /** A read result code; the lists are complete only after 0. */
+    int read();
+
+    const std::vector<ProgramFileInformation>& getPrograms() const noexcept { return programs; }
+    const std::vector<PresetInformationFileInformation>& getPresetInformations() const noexcept { return presetInformations; }
+    const std::vector<TuneScaleFileInformation>& getTuneScales() const noexcept { return tuneScales; }
+    const std::vector<TuneOctFileInformation>& getTuneOcts() const noexcept { return tuneOcts; }
+
+private:
+    void collectContents (const juce::XmlElement& contents);
+    int readPresetInformations();
+    int readPrograms();
+    int readTuneScales();
+    int readTuneOcts();
+
+    file::MemoryBasedZipUncompressor archive;
+    std::vector<ProgramFileInformation> programs;
+    std::vector<PresetInformationFileInformation> presetInformations;
+    std::vector<TuneScaleFileInformation> tuneScales;
+    std::vector<TuneOctFileInformation> tuneOcts;
+};
+} // namespace x48061_file
