@@ -54,7 +54,7 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
     };
 
     hooks.setTargetModelId = [] (int modelId) { midi::MidiDeviceManager::getInstance().setProductId (modelId); };
-    hooks.getMidiPortSettingsTarget = [this]() -> x48061_preferences::MidiPortSettingsTarget* { return &portSettings; };
+    hooks.getMidiPortSettingsTarget = []() -> x48061_preferences::MidiPortSettingsTarget* { return &midi::MidiDeviceManager::getInstance(); };
     hooks.startPortScan = [] { midi::MidiDeviceManager::getInstance().startScan(); };
 
     hooks.installFactoryPresetsIfNoneInstalled = []

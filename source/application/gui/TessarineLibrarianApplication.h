@@ -4,7 +4,6 @@
 #include "application/SingleInstanceChannel.h"
 #include "application/TerminationSignalWatcher.h"
 #include "application/gui/AlertCommunicationPresenter.h"
-#include "application/gui/MidiDevicePortSettings.h"
 #include "application/gui/StartupScanListener.h"
 #include "midi/virtualsynth/VirtualSynthesizerSession.h"
 
@@ -43,7 +42,6 @@ private:
         running instance finds the files whatever its working folder. */
     juce::String getCommandLineForRunningInstance() const;
 
-    x48061_application::MidiDevicePortSettings portSettings;
     x48061_application::AlertCommunicationPresenter communicationPresenter;
     x48061_application::ApplicationStartupProcess startup;
     std::unique_ptr<x48061_application::StartupScanListener> scanListener;
