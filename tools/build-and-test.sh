@@ -35,5 +35,11 @@ stage "configure (sanitizers)" cmake -S . -B build/ci-sanitize -DCMAKE_BUILD_TYP
     -DPATCHBOOK_SANITIZE=ON -DPATCHBOOK_BUILD_BENCHMARKS=OFF
 stage "build (sanitizers)" cmake --build build/ci-sanitize -j "${jobs}"
 stage "test (sanitizers)" run_tests build/ci-sanitize
+# Mutated library, preset, program and tone-drafter files and XML documents,
+# a bounded number of inputs per reader under the sanitizers.
+stage "fuzz file readers (sanitizers)" bash -c '
+    for target in library preset program tonedrafter xml; do
+        build/ci-sanitize/tests/fuzzing/file_fuzz "${target}" 20000 "${RANDOM}" || exit 1
+    done'
 
 echo "==> all stages passed in $((SECONDS - started)) s"

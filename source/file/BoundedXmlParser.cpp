@@ -118,7 +118,8 @@ std::unique_ptr<juce::XmlElement> BoundedXmlParser::parse (const juce::String& t
 
 std::unique_ptr<juce::XmlElement> BoundedXmlParser::parse (const juce::MemoryBlock& utf8)
 {
-    if (utf8.getSize() > (size_t) maxTextLength)
+    if (utf8.getSize() > (size_t) maxTextLength
+        || ! juce::CharPointer_UTF8::isValidString (static_cast<const char*> (utf8.getData()), (int) utf8.getSize()))
         return nullptr;
 
     return parse (juce::String::fromUTF8 (static_cast<const char*> (utf8.getData()), (int) utf8.getSize()));

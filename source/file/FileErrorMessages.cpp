@@ -1,5 +1,6 @@
 #include "file/FileErrorMessages.h"
 
+#include "application/CBWXResource.h"
 #include "file/FileResultCodes.h"
 
 namespace x48061_file
@@ -61,7 +62,7 @@ const juce::StringArray& writeKeys()
 
 juce::String textOf (const juce::String& key)
 {
-    return key;
+    return CBWXResource::getInstance().getText (key);
 }
 } // namespace
 

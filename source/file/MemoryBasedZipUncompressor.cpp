@@ -23,6 +23,23 @@ juce::int64 localTimeFromDos (uint16_t time, uint16_t date)
     return fileTime.toMilliseconds();
 }
 
+/** UTF-8 names as they are; a name that is not valid UTF-8 byte by byte, so
+    that a damaged directory never yields an invalid string. */
+juce::String decodeName (const uint8_t* bytes, int length)
+{
+    const auto* text = reinterpret_cast<const char*> (bytes);
+
+    if (juce::CharPointer_UTF8::isValidString (text, length))
+        return juce::String::fromUTF8 (text, length);
+
+    juce::String name;
+
+    for (int i = 0; i < length; ++i)
+        name += (juce::juce_wchar) bytes[i];
+
+    return name;
+}
+
 bool isFolderName (const juce::String& name)
 {
     return name.isNotEmpty() && name.getLastCharacter() == '/';
@@ -182,8 +199,7 @@ void MemoryBasedZipUncompressor::parseDirectory (const juce::MemoryBlock& direct
         entry.compressedSize = littleEndianInt (record + 20);
         entry.uncompressedSize = littleEndianInt (record + 24);
         entry.streamOffset = littleEndianInt (record + 42);
-        entry.name = juce::String::fromUTF8 (reinterpret_cast<const char*> (record + ZipFormat::directoryHeaderSize),
-                                             (int) nameLength);
+        entry.name = decodeName (record + ZipFormat::directoryHeaderSize, (int) nameLength);
         entries.push_back (entry);
 
         position += ZipFormat::directoryHeaderSize + nameLength + littleEndianShort (record + 30) + littleEndianShort (record + 32);

@@ -24,7 +24,12 @@ juce::MemoryBlock FileTestSupport::textBlock (const juce::String& text)
 void FileTestSupport::writeFile (const juce::File& file, const juce::MemoryBlock& bytes)
 {
     file.deleteFile();
-    file.replaceWithData (bytes.getData(), bytes.getSize());
+
+    // replaceWithData() deletes the file when there are no bytes.
+    if (bytes.isEmpty())
+        file.create();
+    else
+        file.replaceWithData (bytes.getData(), bytes.getSize());
 }
 
 juce::MemoryBlock FileTestSupport::readFile (const juce::File& file)

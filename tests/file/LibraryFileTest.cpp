@@ -2,6 +2,7 @@
 #include "support/TemporaryFolder.h"
 
 #include "data/XmlDocumentText.h"
+#include "file/FileErrorMessages.h"
 #include "file/FileReplacer.h"
 #include "file/FileResultCodes.h"
 #include "file/LibraryFileReader.h"
@@ -419,5 +420,25 @@ TEST_F (LibraryFileTest, FailedSavesKeepThePreviousFile)
     LibraryData loaded = library;
     ASSERT_EQ (LibraryFileReader (&loaded).read (file), readNoError);
     EXPECT_EQ (loaded.getProgram (0).getBlock(), other.getProgram (0).getBlock());
+}
+} // namespace
+
+namespace
+{
+TEST (FileErrorMessagesTest, EveryCodeHasItsKeyAndAText)
+{
+    using x48061_file::FileErrorMessages;
+
+    EXPECT_EQ (FileErrorMessages::getReadErrorKey (0), "ReadErrorNoError");
+    EXPECT_EQ (FileErrorMessages::getReadErrorKey (14), "ReadErrorFailedToUncompressZipFile");
+    EXPECT_EQ (FileErrorMessages::getReadErrorKey (31), "ReadErrorFailedToImportMapData");
+    EXPECT_EQ (FileErrorMessages::getWriteErrorKey (3), "WriteErrorWriteData");
+    EXPECT_TRUE (FileErrorMessages::getReadErrorKey (32).isEmpty());
+
+    for (int code = 0; code < x48061_file::numReadResultCodes; ++code)
+        EXPECT_TRUE (FileErrorMessages::getReadErrorMessage (code).isNotEmpty()) << code;
+
+    for (int code = 0; code < x48061_file::numWriteResultCodes; ++code)
+        EXPECT_TRUE (FileErrorMessages::getWriteErrorMessage (code).isNotEmpty()) << code;
 }
 } // namespace

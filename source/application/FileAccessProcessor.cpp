@@ -1,0 +1,193 @@
+#include "application/FileAccessProcessor.h"
+
+#include "data/ApplicationUndoManager.h"
+#include "data/CurrentProgramData.h"
+#include "data/DataCenter.h"
+#include "data/DataChangeBroadcaster.h"
+#include "data/DataEditStatus.h"
+#include "data/LastSavedFileStatus.h"
+#include "data/PresetDataChangeBroadcaster.h"
+#include "data/SetProgramDataAction.h"
+#include "data/SetTuneOctDataAction.h"
+#include "data/SetTuneScaleDataAction.h"
+#include "data/TransactionNames.h"
+#include "file/FileResultCodes.h"
+#include "file/LibraryFileReader.h"
+#include "file/LibraryFileWriter.h"
+#include "file/PresetFileManager.h"
+#include "file/PresetFileReader.h"
+#include "file/PresetFileWriter.h"
+#include "file/ProgramFileReader.h"
+#include "file/ProgramFileWriter.h"
+#include "file/ToneDrafterLibraryDataImporter.h"
+#include "file/TuneOctFileReader.h"
+#include "file/TuneOctFileWriter.h"
+#include "file/TuneScaleFileReader.h"
+#include "file/TuneScaleFileWriter.h"
+
+namespace x48061_application
+{
+namespace
+{
+x48061_data::LibraryData& library()
+{
+    return x48061_data::DataCenter::getInstance().getLibrary();
+}
+
+void performTransaction (const char* name, juce::UndoableAction* action)
+{
+    auto& undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager.beginNewTransaction (name);
+    undoManager.perform (action);
+}
+} // namespace
+
+void FileAccessProcessor::announceCurrentLibraryProgram()
+{
+    auto& current = x48061_data::CurrentProgramData::getInstance();
+
+    if (current.getMode() == x48061_data::CurrentProgramData::Mode::libraryProgram)
+        current.notifyCurrentProgram();
+}
+
+void FileAccessProcessor::replaceLibrary (const x48061_data::LibraryData& newLibrary, const juce::String& path)
+{
+    library().copyFrom (newLibrary);
+    data::DataChangeBroadcaster::getInstance().notifyDataChanged();
+    announceCurrentLibraryProgram();
+    application::LastSavedFileStatus::getInstance().setLastSavedFile (path);
+    application::DataEditStatus::getInstance().setModified (false);
+    application::ApplicationUndoManager::getInstance().clearUndoHistory();
+}
+
+int FileAccessProcessor::openLibrary (const juce::File& file)
+{
+    x48061_data::LibraryData loaded;
+    const auto result = x48061_file::LibraryFileReader (&loaded).read (file);
+
+    if (result == x48061_file::readNoError)
+        replaceLibrary (loaded, file.getFullPathName());
+
+    return result;
+}
+
+int FileAccessProcessor::saveLibrary (const juce::File& file)
+{
+    const auto result = x48061_file::LibraryFileWriter (&library()).write (file);
+
+    if (result == x48061_file::writeNoError)
+    {
+        application::LastSavedFileStatus::getInstance().setLastSavedFile (file.getFullPathName());
+        application::DataEditStatus::getInstance().setModified (false);
+    }
+
+    return result;
+}
+
+int FileAccessProcessor::loadProgram (const juce::File& file, int programIndex)
+{
+    x48061_data::ProgramData program;
+    const auto result = x48061_file::ProgramFileReader (&program).read (file);
+
+    if (result == x48061_file::readNoError)
+        performTransaction (x48061_action::TransactionNames::loadProgram,
+                            new x48061_action::SetProgramDataAction (programIndex, program));
+
+    return result;
+}
+
+int FileAccessProcessor::saveProgram (const juce::File& file, int programIndex)
+{
+    return x48061_file::ProgramFileWriter (&library().getProgram (programIndex)).write (file);
+}
+
+int FileAccessProcessor::loadTuneScale (const juce::File& file, int scale)
+{
+    x48061_data::TuneScaleData data;
+    const auto result = x48061_file::TuneScaleFileReader (&data).read (file);
+
+    if (result == x48061_file::readNoError)
+        performTransaction (x48061_action::TransactionNames::loadTuneScale,
+                            new x48061_action::SetTuneScaleDataAction (scale, data));
+
+    return result;
+}
+
+int FileAccessProcessor::loadTuneOct (const juce::File& file, int octave)
+{
+    x48061_data::TuneOctData data;
+    const auto result = x48061_file::TuneOctFileReader (&data).read (file);
+
+    if (result == x48061_file::readNoError)
+        performTransaction (x48061_action::TransactionNames::loadTuneOct,
+                            new x48061_action::SetTuneOctDataAction (octave, data));
+
+    return result;
+}
+
+int FileAccessProcessor::saveTuneScale (const juce::File& file, int scale)
+{
+    return x48061_file::TuneScaleFileWriter (&library().getTuneScale (scale)).write (file);
+}
+
+int FileAccessProcessor::saveTuneOct (const juce::File& file, int octave)
+{
+    return x48061_file::TuneOctFileWriter (&library().getTuneOct (octave)).write (file);
+}
+
+int FileAccessProcessor::importPresetFile (const juce::File& file)
+{
+    if (! x48061_file::PresetFileManager::getInstance().installPresetFile (file))
+        return x48061_file::readErrorFailedToImportPresetData;
+
+    return reloadPresetLibrary();
+}
+
+int FileAccessProcessor::reloadPresetLibrary()
+{
+    auto& manager = x48061_file::PresetFileManager::getInstance();
+    auto& presets = x48061_data::DataCenter::getInstance().getPresetLibrary();
+    presets.clear();
+
+    for (int i = 0; i < manager.getNumPresets(); ++i)
+    {
+        x48061_data::PresetData pack;
+
+        if (const auto result = x48061_file::PresetFileReader (&pack).read (manager.getPresetFile (i));
+            result != x48061_file::readNoError)
+            return result;
+
+        presets.addPreset (pack);
+    }
+
+    data::PresetDataChangeBroadcaster::getInstance().notifyPresetDataChanged();
+    announceCurrentLibraryProgram();
+    return x48061_file::readNoError;
+}
+
+int FileAccessProcessor::makePresetFile (const juce::File& file, const x48061_data::PresetInformation& information)
+{
+    x48061_data::PresetData pack;
+    pack.setInformation (information);
+
+    for (int i = 0; i < x48061_data::PresetData::numPrograms; ++i)
+    {
+        auto program = library().getProgram (i);
+        program.setInformation ({});
+        pack.getProgram (i) = program;
+    }
+
+    return x48061_file::PresetFileWriter (&pack).write (file);
+}
+
+int FileAccessProcessor::importToneDrafterFile (const juce::File& file)
+{
+    x48061_data::LibraryData imported;
+    const auto result = x48061_file::ToneDrafterLibraryDataImporter (&imported).read (file);
+
+    if (result == x48061_file::readNoError)
+        replaceLibrary (imported, {});
+
+    return result;
+}
+} // namespace x48061_application

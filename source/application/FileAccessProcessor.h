@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/LibraryData.h"
+#include "data/PresetInformation.h"
+
+#include <juce_core/juce_core.h>
+
+namespace x48061_application
+{
+/** The file operations of the File menu without any user interface: read a
+    file into fresh records, apply them to the library through the undo
+    manager, write files, and keep the saved-file and modified status. Each
+    returns a read or write result code, 0 on success; nothing changes when an
+    operation fails. */
+class FileAccessProcessor
+{
+public:
+    int openLibrary (const juce::File& file);
+    int saveLibrary (const juce::File& file);
+
+    int loadProgram (const juce::File& file, int programIndex);
+    int saveProgram (const juce::File& file, int programIndex);
+
+    int loadTuneScale (const juce::File& file, int scale);
+    int loadTuneOct (const juce::File& file, int octave);
+    int saveTuneScale (const juce::File& file, int scale);
+    int saveTuneOct (const juce::File& file, int octave);
+
+    int importPresetFile (const juce::File& file);
+    int reloadPresetLibrary();
+    int makePresetFile (const juce::File& file, const x48061_data::PresetInformation& information);
+
+    int importToneDrafterFile (const juce::File& file);
+
+private:
+    /** Puts a library that was read in place of the data center's library,
+        as a new document: the undo history starts again and the library
+        counts as unmodified, saved under the given path (empty: untitled). */
+    static void replaceLibrary (const x48061_data::LibraryData& library, const juce::String& path);
+    static void announceCurrentLibraryProgram();
+};
+} // namespace x48061_application

@@ -1,0 +1,294 @@
+#include "file/PresetFileManager.h"
+
+#include "data/PresetData.h"
+#include "data/XmlDocumentText.h"
+#include "file/BoundedXmlParser.h"
+#include "file/FileReplacer.h"
+#include "file/FileResultCodes.h"
+#include "file/LibraryFileNames.h"
+#include "file/PresetFileReader.h"
+
+#if ! JUCE_WINDOWS
+ #include <unistd.h>
+#endif
+
+namespace x48061_file
+{
+namespace
+{
+constexpr const char* rootElement = "tessarine_PresetInformation";
+constexpr const char* presetElement = "Preset";
+constexpr const char* dataIDElement = "DataID";
+constexpr const char* fileElement = "File";
+constexpr int maxFileNameBytes = 200;
+constexpr juce::int64 maxPresetFileSize = 64 * 1024 * 1024;
+
+juce::File& applicationDataFolderOverride()
+{
+    static juce::File folder;
+    return folder;
+}
+
+PresetFileManager::FactoryPresetProvider& factoryPresetProvider()
+{
+    static PresetFileManager::FactoryPresetProvider provider;
+    return provider;
+}
+
+juce::String childText (const juce::XmlElement& element, const char* name)
+{
+    const auto* child = element.getChildByName (name);
+    return child != nullptr ? child->getAllSubText() : juce::String();
+}
+
+/** A file for the pack held in memory, created under a fresh name that only
+    this user can open, and deleted again when the object goes. */
+class PrivateTemporaryFile
+{
+public:
+    PrivateTemporaryFile()
+    {
+       #if JUCE_WINDOWS
+        file = juce::TemporaryFile (LibraryFileNames::presetExtension).getFile();
+        created = file.create().wasOk();
+       #else
+        auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                           .getChildFile ("TempPresetData_XXXXXX" + juce::String (LibraryFileNames::presetExtension))
+                           .getFullPathName();
+        juce::HeapBlock<char> path ((size_t) pattern.getNumBytesAsUTF8() + 1);
+        pattern.copyToUTF8 (path.get(), pattern.getNumBytesAsUTF8() + 1);
+        const auto descriptor = mkstemps (path.get(), (int) strlen (LibraryFileNames::presetExtension));
+
+        if (descriptor >= 0)
+        {
+            close (descriptor);
+            file = juce::File (juce::String::fromUTF8 (path.get()));
+            created = true;
+        }
+       #endif
+    }
+
+    ~PrivateTemporaryFile()
+    {
+        if (created)
+            file.deleteFile();
+    }
+
+    bool isValid() const noexcept { return created; }
+    const juce::File& getFile() const noexcept { return file; }
+
+private:
+    juce::File file;
+    bool created = false;
+};
+} // namespace
+
+PresetFileManager::PresetFileManager()
+{
+    const auto indexFile = getPresetFolder().getChildFile (indexFileName);
+
+    if (indexFile.existsAsFile() && indexFile.getSize() <= file::BoundedXmlParser::maxTextLength)
+        index = file::BoundedXmlParser::parse (indexFile.loadFileAsString());
+
+    if (index == nullptr)
+        index = std::make_unique<juce::XmlElement> (rootElement);
+}
+
+void PresetFileManager::setApplicationDataFolder (const juce::File& folder)
+{
+    applicationDataFolderOverride() = folder;
+}
+
+juce::File PresetFileManager::getApplicationDataFolder()
+{
+    if (applicationDataFolderOverride() != juce::File())
+        return applicationDataFolderOverride();
+
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+        .getChildFile ("VELM")
+        .getChildFile ("VELM tessarine Patchbook");
+}
+
+void PresetFileManager::setFactoryPresetProvider (FactoryPresetProvider provider)
+{
+    factoryPresetProvider() = std::move (provider);
+}
+
+juce::File PresetFileManager::getPresetFolder() const
+{
+    auto folder = getApplicationDataFolder().getChildFile (folderName);
+
+    if (! folder.isDirectory())
+        folder.createDirectory();
+
+    return folder;
+}
+
+int PresetFileManager::getNumPresets() const
+{
+    return index->getNumChildElements();
+}
+
+juce::File PresetFileManager::getPresetFile (int indexOfPreset) const
+{
+    const auto* entry = index->getChildElement (indexOfPreset);
+
+    if (entry == nullptr)
+        return {};
+
+    // The index is a file in the user's folder: a name in it that is not a
+    // plain file name must not lead anywhere outside the preset folder.
+    const auto name = childText (*entry, fileElement);
+
+    if (name.isEmpty() || name.containsAnyOf ("/\\") || name == "." || name == "..")
+        return {};
+
+    return getPresetFolder().getChildFile (name);
+}
+
+juce::String PresetFileManager::getDataID (int indexOfPreset) const
+{
+    const auto* entry = index->getChildElement (indexOfPreset);
+    return entry != nullptr ? childText (*entry, dataIDElement) : juce::String();
+}
+
+int PresetFileManager::findEntry (const juce::String& dataID) const
+{
+    for (int i = 0; i < index->getNumChildElements(); ++i)
+        if (childText (*index->getChildElement (i), dataIDElement).equalsIgnoreCase (dataID))
+            return i;
+
+    return -1;
+}
+
+bool PresetFileManager::containsDataID (const juce::String& dataID) const
+{
+    return findEntry (dataID) >= 0;
+}
+
+juce::String PresetFileManager::makeFileName (const juce::String& dataID)
+{
+    juce::String safe;
+
+    for (auto c : dataID)
+        safe += (c < 32 || c == 127 || juce::String ("/\\:*?\"<>|").containsChar (c)) ? (juce::juce_wchar) '_' : c;
+
+    // Keep the name within what file systems allow, whole characters only.
+    while (safe.getNumBytesAsUTF8() > (size_t) maxFileNameBytes)
+        safe = safe.dropLastCharacters (1);
+
+    return safe + LibraryFileNames::installedPresetExtension;
+}
+
+juce::File PresetFileManager::chooseNewPackFile (const juce::String& dataID) const
+{
+    // Two DataIDs that differ only in replaced characters must not share a file.
+    const auto folder = getPresetFolder();
+    const auto wanted = makeFileName (dataID);
+    const auto isUsed = [this] (const juce::String& name)
+    {
+        for (auto* entry : index->getChildIterator())
+            if (childText (*entry, fileElement).equalsIgnoreCase (name))
+                return true;
+
+        return false;
+    };
+
+    auto name = wanted;
+
+    for (int suffix = 2; isUsed (name); ++suffix)
+        name = wanted.upToLastOccurrenceOf (LibraryFileNames::installedPresetExtension, false, false)
+             + " (" + juce::String (suffix) + ")" + LibraryFileNames::installedPresetExtension;
+
+    return folder.getChildFile (name);
+}
+
+bool PresetFileManager::copyOver (const juce::File& source, const juce::File& target)
+{
+    if (source.getSize() > maxPresetFileSize)
+        return false;
+
+    juce::MemoryBlock bytes;
+    return source.loadFileAsData (bytes) && FileReplacer::replace (target, bytes) == writeNoError;
+}
+
+bool PresetFileManager::writeIndex() const
+{
+    return FileReplacer::replace (getPresetFolder().getChildFile (indexFileName),
+                                  data::XmlDocumentText::createUtf8 (*index))
+        == writeNoError;
+}
+
+bool PresetFileManager::installPresetFile (const juce::File& file)
+{
+    x48061_data::PresetData pack;
+
+    if (PresetFileReader (&pack).read (file) != readNoError)
+        return false;
+
+    const auto dataID = pack.getInformation().DataID;
+
+    if (const auto installed = findEntry (dataID); installed >= 0)
+    {
+        const auto target = getPresetFile (installed);
+
+        if (target == juce::File())
+            return false;
+
+        if (file.getFullPathName().equalsIgnoreCase (target.getFullPathName()))
+            return true;
+
+        return copyOver (file, target);
+    }
+
+    const auto target = chooseNewPackFile (dataID);
+
+    if (! file.getFullPathName().equalsIgnoreCase (target.getFullPathName()) && ! copyOver (file, target))
+        return false;
+
+    auto* entry = index->createNewChildElement (presetElement);
+    data::XmlDocumentText::addTextChild (*entry, dataIDElement, dataID);
+    data::XmlDocumentText::addTextChild (*entry, fileElement, target.getFileName());
+    return writeIndex();
+}
+
+bool PresetFileManager::installPresetData (const juce::MemoryBlock& bytes)
+{
+    PrivateTemporaryFile temporary;
+
+    if (! temporary.isValid())
+        return false;
+
+    juce::FileOutputStream stream (temporary.getFile());
+
+    if (! stream.openedOk())
+        return false;
+
+    const auto written = stream.write (bytes.getData(), bytes.getSize());
+    stream.flush();
+
+    if (! written || stream.getStatus().failed())
+        return false;
+
+    return installPresetFile (temporary.getFile());
+}
+
+bool PresetFileManager::installFactoryPresetIfNoneInstalled()
+{
+    if (getNumPresets() > 0)
+        return true;
+
+    if (! factoryPresetProvider())
+        return false;
+
+    return installPresetData (factoryPresetProvider()());
+}
+
+void PresetFileManager::uninstallAll()
+{
+    const auto folder = getApplicationDataFolder().getChildFile (folderName);
+
+    if (folder.isDirectory())
+        folder.deleteRecursively();
+}
+} // namespace x48061_file

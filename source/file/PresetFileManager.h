@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/Singleton.h"
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+#include <memory>
+
+namespace x48061_file
+{
+/** Owns the folder of installed preset packs and its index
+    "PresetFileInformation.xml": installs packs from files and from memory,
+    replaces an installed pack of the same DataID, and removes them all. */
+class PresetFileManager : public Singleton<PresetFileManager>
+{
+public:
+    using FactoryPresetProvider = std::function<juce::MemoryBlock()>;
+
+    static constexpr const char* folderName = "Preset Data";
+    static constexpr const char* indexFileName = "PresetFileInformation.xml";
+
+    /** The preset folder, created when missing. */
+    juce::File getPresetFolder() const;
+
+    int getNumPresets() const;
+    /** The installed pack file of an index entry; an empty file when there is
+        no such entry or its file name is empty or not a plain file name. */
+    juce::File getPresetFile (int index) const;
+    juce::String getDataID (int index) const;
+    bool containsDataID (const juce::String& dataID) const;
+
+    bool installPresetFile (const juce::File& file);
+    bool installPresetData (const juce::MemoryBlock& bytes);
+
+    /** Installs the factory pack when no pack is installed; false when that
+        was needed and failed. */
+    bool installFactoryPresetIfNoneInstalled();
+
+    /** Deletes the preset folder with everything in it. */
+    void uninstallAll();
+
+    /** The file name of a pack with that DataID: the DataID with characters
+        that could leave the folder or that file systems refuse replaced. */
+    static juce::String makeFileName (const juce::String& dataID);
+
+    /** The folder that holds the preferences and the preset folder; tests put
+        it in a temporary folder. Takes effect for managers created later. */
+    static void setApplicationDataFolder (const juce::File& folder);
+    static juce::File getApplicationDataFolder();
+
+    /** Where the factory pack's bytes come from; set by the executables. */
+    static void setFactoryPresetProvider (FactoryPresetProvider provider);
+
+private:
+    friend class Singleton<PresetFileManager>;
+    PresetFileManager();
+
+    /** The index of the entry with that DataID, ignoring case; -1 when none. */
+    int findEntry (const juce::String& dataID) const;
+    juce::File chooseNewPackFile (const juce::String& dataID) const;
+    bool writeIndex() const;
+    static bool copyOver (const juce::File& source, const juce::File& target);
+
+    std::unique_ptr<juce::XmlElement> index;
+};
+} // namespace x48061_file

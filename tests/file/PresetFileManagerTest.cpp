@@ -1,0 +1,165 @@
+#include "FileTestSupport.h"
+#include "support/TemporaryFolder.h"
+
+#include "FactoryPresetData.h"
+#include "application/FileAccessProcessor.h"
+#include "data/DataCenter.h"
+#include "file/FileResultCodes.h"
+#include "file/PresetFileManager.h"
+#include "file/PresetFileWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace x48061_file;
+using test::FileTestSupport;
+
+juce::MemoryBlock factoryPack()
+{
+    return { FactoryPresetData::FactoryPreset_tsrnpreset, (size_t) FactoryPresetData::FactoryPreset_tsrnpresetSize };
+}
+
+class PresetFileManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PresetFileManager::setApplicationDataFolder (folder.getFile ("application data"));
+        PresetFileManager::setFactoryPresetProvider (&factoryPack);
+        PresetFileManager::deleteInstance();
+    }
+
+    void TearDown() override
+    {
+        PresetFileManager::deleteInstance();
+        PresetFileManager::setApplicationDataFolder ({});
+        x48061_data::DataCenter::getInstance().getPresetLibrary().clear();
+    }
+
+    static PresetFileManager& manager() { return PresetFileManager::getInstance(); }
+
+    /** A new manager, as at the next start of the application. */
+    static PresetFileManager& restart()
+    {
+        PresetFileManager::deleteInstance();
+        return manager();
+    }
+
+    juce::File writePack (const juce::String& fileName, const juce::String& dataID, const juce::String& programName = "Pack")
+    {
+        x48061_data::PresetData pack;
+        pack.setInformation ({ dataID, "Name of " + dataID, "", "", "", "", 1, 100 });
+        pack.getProgram (0).setName (programName);
+        const auto file = folder.getFile (fileName);
+        EXPECT_EQ (PresetFileWriter (&pack).write (file), writeNoError);
+        return file;
+    }
+
+    juce::File presetFolder() const { return folder.getFile ("application data").getChildFile ("Preset Data"); }
+
+    test::TemporaryFolder folder;
+};
+
+TEST_F (PresetFileManagerTest, FirstStartInstallsTheFactoryPack)
+{
+    EXPECT_EQ (manager().getNumPresets(), 0);
+    ASSERT_TRUE (manager().installFactoryPresetIfNoneInstalled());
+
+    EXPECT_TRUE (presetFolder().getChildFile ("Factory Preset.itsrnpreset").existsAsFile());
+    EXPECT_EQ (restart().getNumPresets(), 1);
+    EXPECT_EQ (manager().getDataID (0), "Factory Preset");
+
+    ASSERT_EQ (x48061_application::FileAccessProcessor().reloadPresetLibrary(), readNoError);
+    auto& presets = x48061_data::DataCenter::getInstance().getPresetLibrary();
+    ASSERT_EQ (presets.getNumPresets(), 1);
+
+    const auto& information = presets.getPreset (0).getInformation();
+    EXPECT_EQ (information.Name, "Factory Preset");
+    EXPECT_EQ (information.Version, 1);
+    EXPECT_EQ (information.NumOfProg, 80);
+    EXPECT_EQ (information.Date, "2016/11/09");
+    EXPECT_EQ (information.Copyright, "VELM");
+
+    juce::StringArray names;
+    for (int i = 0; i < 80; ++i)
+        names.addIfNotAlreadyThere (presets.getPreset (0).getProgram (i).getName());
+    EXPECT_EQ (names.size(), 80);
+    EXPECT_EQ (presets.getPreset (0).getProgram (80).getBlock(), x48061_data::ProgramData::getInitialBlock());
+
+    // Installed once only; after uninstalling, the next start installs it again.
+    EXPECT_TRUE (manager().installFactoryPresetIfNoneInstalled());
+    EXPECT_EQ (manager().getNumPresets(), 1);
+    manager().uninstallAll();
+    EXPECT_FALSE (presetFolder().exists());
+    EXPECT_EQ (restart().getNumPresets(), 0);
+    EXPECT_TRUE (manager().installFactoryPresetIfNoneInstalled());
+    EXPECT_EQ (restart().getNumPresets(), 1);
+}
+
+TEST_F (PresetFileManagerTest, SameDataIDInOtherLetterCaseReplacesThePack)
+{
+    ASSERT_TRUE (manager().installPresetFile (writePack ("a.tsrnpreset", "My Pack", "First")));
+    ASSERT_TRUE (manager().installPresetFile (writePack ("b.tsrnpreset", "MY PACK", "Second")));
+    ASSERT_TRUE (manager().installPresetFile (writePack ("b.tsrnpreset", "MY PACK", "Second")));
+
+    EXPECT_EQ (restart().getNumPresets(), 1);
+    EXPECT_TRUE (manager().containsDataID ("my pack"));
+    EXPECT_EQ (manager().getPresetFile (0).getFileName(), "My Pack.itsrnpreset");
+
+    // The installed file itself imports without being lost.
+    ASSERT_TRUE (manager().installPresetFile (manager().getPresetFile (0)));
+    ASSERT_EQ (x48061_application::FileAccessProcessor().reloadPresetLibrary(), readNoError);
+    EXPECT_EQ (x48061_data::DataCenter::getInstance().getPresetLibrary().getPreset (0).getProgram (0).getName(), "Second      ");
+
+    // Empty DataIDs share the file that is only the extension.
+    ASSERT_TRUE (manager().installPresetFile (writePack ("c.tsrnpreset", "")));
+    ASSERT_TRUE (manager().installPresetFile (writePack ("d.tsrnpreset", "")));
+    EXPECT_EQ (manager().getNumPresets(), 2);
+    EXPECT_EQ (manager().getPresetFile (1).getFileName(), ".itsrnpreset");
+}
+
+TEST_F (PresetFileManagerTest, DataIDCannotWriteOutsideThePresetFolder)
+{
+    for (const auto* dataID : { "../../escaped", "..", "a/b\\c", "/absolute/path", "x:y*z?" })
+        ASSERT_TRUE (manager().installPresetFile (writePack ("hostile.tsrnpreset", dataID))) << dataID;
+
+    EXPECT_FALSE (folder.getFile ("escaped.itsrnpreset").exists());
+    EXPECT_FALSE (folder.getFile ("application data").getChildFile ("escaped.itsrnpreset").exists());
+
+    ASSERT_EQ (restart().getNumPresets(), 5);
+    juce::StringArray files;
+
+    for (int i = 0; i < manager().getNumPresets(); ++i)
+    {
+        const auto file = manager().getPresetFile (i);
+        EXPECT_EQ (file.getParentDirectory(), presetFolder()) << file.getFullPathName();
+        files.addIfNotAlreadyThere (file.getFileName());
+    }
+
+    EXPECT_EQ (files.size(), 5);
+    EXPECT_EQ (manager().getPresetFile (0).getFileName(), ".._.._escaped.itsrnpreset");
+
+    // Two DataIDs that become the same file name keep files of their own.
+    ASSERT_TRUE (manager().installPresetFile (writePack ("e.tsrnpreset", "a:b")));
+    ASSERT_TRUE (manager().installPresetFile (writePack ("f.tsrnpreset", "a*b")));
+    EXPECT_NE (manager().getPresetFile (5), manager().getPresetFile (6));
+}
+
+TEST_F (PresetFileManagerTest, ReloadStopsAtAnUnreadablePack)
+{
+    ASSERT_TRUE (manager().installPresetFile (writePack ("one.tsrnpreset", "One")));
+    ASSERT_TRUE (manager().installPresetFile (writePack ("two.tsrnpreset", "Two")));
+    ASSERT_TRUE (manager().installPresetFile (writePack ("three.tsrnpreset", "Three")));
+    FileTestSupport::writeFile (manager().getPresetFile (1), FileTestSupport::textBlock ("damaged"));
+
+    EXPECT_EQ (x48061_application::FileAccessProcessor().reloadPresetLibrary(), readErrorFailedToUncompressZipFile);
+    EXPECT_EQ (x48061_data::DataCenter::getInstance().getPresetLibrary().getNumPresets(), 1);
+
+    // Unreadable files are not installed; a damaged index starts empty.
+    EXPECT_EQ (x48061_application::FileAccessProcessor().importPresetFile (folder.getFile ("missing.tsrnpreset")),
+               readErrorFailedToImportPresetData);
+    FileTestSupport::writeFile (presetFolder().getChildFile ("PresetFileInformation.xml"), FileTestSupport::textBlock ("<broken"));
+    EXPECT_EQ (restart().getNumPresets(), 0);
+}
+} // namespace
