@@ -227,6 +227,7 @@ TEST_F (CBWXMidiTest, OpeningFollowsTheRulesAndTracesFailures)
     EXPECT_EQ (midi.GetNumOutputs(), 2);
     EXPECT_EQ (midi.GetInputName (1), "port a");
     EXPECT_EQ (midi.GetOutputName (5), "");
+    EXPECT_TRUE (midi.CanIdentifyVendorDriver());
     EXPECT_TRUE (midi.IsVendorDriverInput (0));
     EXPECT_FALSE (midi.IsVendorDriverInput (1));
     EXPECT_TRUE (midi.IsVendorDriverOutput (0));
@@ -406,6 +407,7 @@ TEST (JuceMidiServiceTest, ListsNoPortsWithoutASequencerAndNeverBlocks)
                                   auto service = std::make_shared<midi::JuceMidiService>();
                                   CBWXMidi midi (service);
                                   midi.Create ("MidiDevice");
+                                  EXPECT_FALSE (midi.CanIdentifyVendorDriver());
                                   const auto counts = std::pair { midi.GetNumInputs(), midi.GetNumOutputs() };
                                   const auto opened = midi.MidiInOpen (0) || midi.MidiOutOpen (0)
                                                       || midi.MidiInOpen (juce::String ("Midi Through Port-0"));

@@ -75,12 +75,10 @@ bool CBWXMidi::Create (const juce::String&)
     if (thread != nullptr)
         return true;
 
-    running = true;
     thread = std::make_unique<ReceiveThread> (*this);
 
     if (! thread->startThread (juce::Thread::Priority::highest))
     {
-        running = false;
         thread.reset();
         midi::MidiPortTrace::trace ("CBWXMidi::Create() - %s", "Faild to create thread.");
     }
@@ -154,10 +152,8 @@ void CBWXMidi::runReceiveLoop()
         }
 
         if (! handleEvent (event))
-            break;
+            return;
     }
-
-    running = false;
 }
 
 bool CBWXMidi::handleEvent (ReceiveEvent& event)
@@ -348,6 +344,7 @@ bool CBWXMidi::MidiInOpen (int index)
         return false;
     }
 
+    inputService = service;
     inputConsumer = std::move (consumer);
     inputHandle = std::move (handle);
     inputIndex = index;
@@ -385,6 +382,7 @@ void CBWXMidi::MidiInClose()
     openInputGeneration = 0;
     inputHandle.reset();
     inputConsumer.reset();
+    inputService.reset();
 }
 
 bool CBWXMidi::MidiOutOpen (int index)
@@ -413,6 +411,7 @@ bool CBWXMidi::MidiOutOpen (int index)
         return false;
     }
 
+    outputService = service;
     outputIndex = index;
     return true;
 }
@@ -439,6 +438,7 @@ void CBWXMidi::MidiOutClose()
 
     outputIndex = -1;
     outputHandle.reset();
+    outputService.reset();
 }
 
 bool CBWXMidi::IsInputOpen() const
@@ -535,6 +535,11 @@ juce::String CBWXMidi::GetOutputName (int index) const
 {
     const auto ports = getService()->getOutputPorts();
     return juce::isPositiveAndBelow (index, (int) ports.size()) ? ports[(size_t) index].name : juce::String();
+}
+
+bool CBWXMidi::CanIdentifyVendorDriver() const
+{
+    return getService()->reportsDriverIdentifiers();
 }
 
 bool CBWXMidi::IsVendorDriverInput (int index) const

@@ -71,6 +71,9 @@ public:
     /** The port belongs to the maker's own USB-MIDI driver (manufacturer 55,
         product 5 for inputs and 6 for outputs). */
     bool IsVendorDriverInput (int index) const;
+    /** False when the service cannot tell drivers apart (then the two checks
+        above are always false and mean nothing). */
+    bool CanIdentifyVendorDriver() const;
     bool IsVendorDriverOutput (int index) const;
 
     /** Bytes of a short message starting with this status byte. */
@@ -110,6 +113,7 @@ private:
 
     // Input side, opened and closed by the caller's thread.
     mutable std::mutex inputLock;
+    std::shared_ptr<midi::MidiService> inputService; // outlives the handle opened on it
     std::unique_ptr<InputConsumer> inputConsumer;
     std::unique_ptr<midi::MidiServiceInput> inputHandle;
     int inputIndex = -1;
@@ -121,6 +125,7 @@ private:
 
     // Output side; sends may come from any thread.
     mutable std::mutex outputLock;
+    std::shared_ptr<midi::MidiService> outputService; // outlives the handle opened on it
     std::unique_ptr<midi::MidiServiceOutput> outputHandle;
     int outputIndex = -1;
 
@@ -129,8 +134,7 @@ private:
     std::condition_variable eventArrived;
     std::deque<ReceiveEvent> events;
     size_t queuedBytes = 0;
-    std::unique_ptr<ReceiveThread> thread;
-    std::atomic<bool> running { false };
+    std::unique_ptr<ReceiveThread> thread; // loops until it handles the stop event
 
     // Touched by the receive thread only.
     CSysExBuffer sysEx;

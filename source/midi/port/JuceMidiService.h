@@ -12,6 +12,7 @@ namespace midi
 class JuceMidiService : public MidiService
 {
 public:
+    bool reportsDriverIdentifiers() const override { return false; }
     std::vector<MidiPortInfo> getInputPorts() override;
     std::vector<MidiPortInfo> getOutputPorts() override;
 

@@ -20,6 +20,11 @@ class MidiService
 public:
     virtual ~MidiService() = default;
 
+    /** Whether the service tells the manufacturer and product identifiers of
+        its ports' drivers at all. Where it cannot (ALSA), nobody can tell the
+        maker's own driver from another one. */
+    virtual bool reportsDriverIdentifiers() const = 0;
+
     virtual std::vector<MidiPortInfo> getInputPorts() = 0;
     virtual std::vector<MidiPortInfo> getOutputPorts() = 0;
 

@@ -44,6 +44,7 @@ public:
     /** How many handles have the input port open (started or not). */
     int getNumOpenInputHandles (int inputIndex) const;
 
+    bool reportsDriverIdentifiers() const override { return true; }
     std::vector<MidiPortInfo> getInputPorts() override;
     std::vector<MidiPortInfo> getOutputPorts() override;
     std::unique_ptr<MidiServiceInput> openInput (int index, MidiByteConsumer& consumer) override;

@@ -1,0 +1,130 @@
+#include "midi/virtualsynth/VirtualSynthesizerOptions.h"
+
+#include <optional>
+
+namespace x48061_midi
+{
+namespace
+{
+const juce::String prefix = "--virtual";
+
+std::optional<int> parseNumberInRange (const juce::String& text, int lowest, int highest)
+{
+    if (text.isEmpty() || text.length() > 9 || ! text.containsOnly ("0123456789"))
+        return std::nullopt;
+
+    const auto value = text.getIntValue();
+    return value >= lowest && value <= highest ? std::optional<int> (value) : std::nullopt;
+}
+
+juce::File fileFromArgument (const juce::String& path)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile (path);
+}
+} // namespace
+
+bool VirtualSynthesizerOptions::isVirtualSynthesizerOption (const juce::String& token)
+{
+    return token == prefix || token.startsWith (prefix + "=") || token.startsWith (prefix + "-");
+}
+
+bool VirtualSynthesizerOptions::parse (const juce::StringArray& arguments)
+{
+    error.clear();
+
+    for (const auto& token : arguments)
+        if (isVirtualSynthesizerOption (token) && ! parseOption (token))
+            return false;
+
+    return true;
+}
+
+bool VirtualSynthesizerOptions::fail (const juce::String& message)
+{
+    error = message;
+    return false;
+}
+
+bool VirtualSynthesizerOptions::parseOption (const juce::String& token)
+{
+    enabled = true;
+
+    if (token == prefix)
+        return true;
+
+    const auto name = token.upToFirstOccurrenceOf ("=", false, false);
+    const auto value = token.fromFirstOccurrenceOf ("=", false, false);
+    const auto hasValue = token.contains ("=");
+
+    if (! hasValue || value.isEmpty())
+        return fail ("The option " + name + " needs a value: " + name + "=...");
+
+    if (name == prefix)
+    {
+        memoryFile = fileFromArgument (value);
+
+        if (memoryFile.isDirectory())
+            return fail ("--virtual=FILE: \"" + value + "\" is a folder, not a library file.");
+
+        return true;
+    }
+
+    if (name == "--virtual-channel")
+    {
+        const auto number = parseNumberInRange (value, 1, 16);
+
+        if (! number.has_value())
+            return fail ("--virtual-channel: \"" + value + "\" is not a MIDI channel from 1 to 16.");
+
+        channel = *number - 1;
+        return true;
+    }
+
+    if (name == "--virtual-latency")
+    {
+        const auto number = parseNumberInRange (value, 0, 60000);
+
+        if (! number.has_value())
+            return fail ("--virtual-latency: \"" + value + "\" is not a number of milliseconds from 0 to 60000.");
+
+        latencyMs = *number;
+        return true;
+    }
+
+    if (name == "--virtual-baud")
+    {
+        const auto number = parseNumberInRange (value, 300, 10000000);
+
+        if (! number.has_value())
+            return fail ("--virtual-baud: \"" + value + "\" is not a baud rate from 300 to 10000000 (MIDI runs at 31250).");
+
+        baudRate = *number;
+        return true;
+    }
+
+    if (name == "--virtual-log")
+    {
+        logFile = fileFromArgument (value);
+
+        if (logFile.isDirectory())
+            return fail ("--virtual-log: \"" + value + "\" is a folder, not a file.");
+
+        return true;
+    }
+
+    if (name == "--virtual-fault")
+    {
+        juce::String reason;
+        const auto fault = VirtualSynthesizerFault::fromText (value, reason);
+
+        if (! fault.has_value())
+            return fail ("--virtual-fault: " + reason + ".");
+
+        faults.push_back (*fault);
+        return true;
+    }
+
+    return fail ("Unknown option " + name + " (the virtual synthesizer knows --virtual, --virtual=FILE, "
+                 "--virtual-channel, --virtual-latency, --virtual-baud, --virtual-log and --virtual-fault).");
+}
+} // namespace x48061_midi
