@@ -1,0 +1,31 @@
+#include "midi/DeviceInquiry.h"
+
+#include "midi/ExchangeTimeouts.h"
+#include "midi/IdentityReplyCheck.h"
+#include "midi/MidiCommunicationResult.h"
+#include "midi/SysExGenerator.h"
+
+namespace x48061_midi
+{
+DeviceInquiry::DeviceInquiry (CBWXMidi& midiToUse) : MidiCommunicationTask (midiToUse, 0)
+{
+}
+
+int DeviceInquiry::inquire()
+{
+    send (SysExGenerator (channel).createDeviceInquiry());
+    const auto reply = waitForMessage ({ AnalyzedInformation::DeviceInquiryReply }, ExchangeTimeouts::getInquiryMs());
+
+    if (reply.kind != AnalyzedInformation::DeviceInquiryReply)
+        return midi::MidiCommunicationResult::timeout;
+
+    const IdentityReplyCheck check;
+
+    if (! check.isTessarine (reply.data))
+        return midi::MidiCommunicationResult::targetDevice;
+
+    foundChannel = IdentityReplyCheck::getChannel (reply.data);
+    version = IdentityReplyCheck::getVersion (reply.data);
+    return midi::MidiCommunicationResult::noError;
+}
+} // namespace x48061_midi

@@ -1,0 +1,104 @@
+#include "midi/MidiCommunicationSession.h"
+
+#include "application/CBWXResource.h"
+#include "midi/MidiDeviceManager.h"
+
+#include <iostream>
+
+namespace midi
+{
+MidiCommunicationSession::MidiCommunicationSession (MidiCommunicationProcess& processToRun)
+    : process (processToRun), thread (std::make_unique<MidiCommunicationThread> (processToRun))
+{
+    thread->addListener (this);
+    process.addListener (this);
+}
+
+MidiCommunicationSession::~MidiCommunicationSession()
+{
+    process.removeListener (this);
+    thread->removeListener (this);
+
+    if (thread->isThreadRunning())
+    {
+        thread->signalThreadShouldExit();
+
+        if (! thread->waitForThreadToExit (threadStopWarningMs))
+            std::cout << "cannot stop MIDI communication thread.\n" << std::flush;
+    }
+
+    // The thread's destructor waits for it to end: a running thread is never deleted.
+    thread.reset();
+}
+
+void MidiCommunicationSession::start()
+{
+    if (started)
+        return;
+
+    started = true;
+
+    if (! MidiDeviceManager::getInstance().openPorts())
+    {
+        portFailure = true;
+        finish();
+        return;
+    }
+
+    thread->startThread();
+}
+
+void MidiCommunicationSession::cancel()
+{
+    if (! started || finished)
+        return;
+
+    cancelRequested = true;
+    thread->signalThreadShouldExit();
+}
+
+int MidiCommunicationSession::runToCompletion()
+{
+    start();
+
+    while (! finished)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+
+    return getResult();
+}
+
+int MidiCommunicationSession::getProcessResult() const noexcept
+{
+    return thread->hasFinished() ? thread->getResult() : -1;
+}
+
+juce::String MidiCommunicationSession::getPortFailureMessage()
+{
+    auto& deviceManager = MidiDeviceManager::getInstance();
+    const auto notFound = deviceManager.isAutoScan() && ! deviceManager.isDeviceFound();
+    return CBWXResource::getInstance().getText (notFound ? "ConnectionErrorNotFoundtessarine" : "ConnectionErrorFailedToOpenPort");
+}
+
+void MidiCommunicationSession::processStateChanged()
+{
+    if (onStateChanged != nullptr)
+        onStateChanged();
+}
+
+void MidiCommunicationSession::threadFinished()
+{
+    succeeded = process.isSucceeded (thread->getResult());
+    finish();
+}
+
+void MidiCommunicationSession::finish()
+{
+    if (finished)
+        return;
+
+    finished = true;
+
+    if (onFinished != nullptr)
+        onFinished();
+}
+} // namespace midi

@@ -1,0 +1,93 @@
+#include "midi/MidiCommunicationTask.h"
+
+#include "midi/ExchangeTimeouts.h"
+#include "midi/MidiCommunicationResult.h"
+#include "midi/MidiMessageAnalyzer.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace x48061_midi
+{
+MidiCommunicationTask::MidiCommunicationTask (CBWXMidi& midiToUse, int globalChannel)
+    : midi (midiToUse), channel (globalChannel & 0x0F)
+{
+    midi.AddListener (this);
+}
+
+MidiCommunicationTask::~MidiCommunicationTask()
+{
+    // Waits for a delivery in progress, so no call reaches a task that is gone.
+    midi.RemoveListener (this);
+}
+
+void MidiCommunicationTask::OnSysExMessage (CBWXMidi&, const CBWXMidiMessage& message)
+{
+    queue.push (message);
+}
+
+AnalyzedInformation MidiCommunicationTask::waitForMessage (std::initializer_list<int> kinds, int timeoutMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds (std::max (0, timeoutMs));
+    const MidiMessageAnalyzer analyzer;
+
+    // Blocks until a message arrives or the time is up: waiting costs no processor time.
+    for (;;)
+    {
+        const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds> (deadline - Clock::now()).count();
+
+        if (remaining < 0)
+            return {};
+
+        const auto message = queue.waitAndPop ((int) remaining);
+
+        if (! message.has_value())
+            return {};
+
+        auto information = analyzer.analyze (*message);
+
+        if (std::find (kinds.begin(), kinds.end(), information.kind) != kinds.end())
+            return information;
+    }
+}
+
+void MidiCommunicationTask::send (const std::vector<uint8_t>& bytes)
+{
+    // A failed send is not looked at: it shows as a missing reply.
+    midi.Send (CBWXMidiMessage (bytes.data(), bytes.size()));
+}
+
+int MidiCommunicationTask::receiveDump (const std::vector<uint8_t>& request, int dumpKind, AnalyzedInformation& reply)
+{
+    send (request);
+    reply = waitForMessage ({ AnalyzedInformation::Broken, dumpKind, AnalyzedInformation::Nak },
+                            ExchangeTimeouts::getReceiveMs());
+
+    if (reply.kind == dumpKind)
+        return midi::MidiCommunicationResult::noError;
+
+    if (reply.kind == AnalyzedInformation::Broken)
+        return midi::MidiCommunicationResult::messageBroken;
+
+    if (reply.kind == AnalyzedInformation::Nak)
+        return midi::MidiCommunicationResult::receiveNakOnReceive;
+
+    return midi::MidiCommunicationResult::timeout;
+}
+
+int MidiCommunicationTask::transmitDump (const std::vector<uint8_t>& dump, int timeoutMs)
+{
+    send (dump);
+    const auto reply = waitForMessage ({ AnalyzedInformation::Broken, AnalyzedInformation::Ack, AnalyzedInformation::Nak },
+                                       timeoutMs);
+
+    switch (reply.kind)
+    {
+        case AnalyzedInformation::Ack: return midi::MidiCommunicationResult::noError;
+        case AnalyzedInformation::Broken: return midi::MidiCommunicationResult::messageBroken;
+        case AnalyzedInformation::Nak: return midi::MidiCommunicationResult::receiveNakOnWrite;
+        default: return midi::MidiCommunicationResult::timeout;
+    }
+}
+} // namespace x48061_midi

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "midi/AnalyzedInformation.h"
+#include "midi/port/CBWXMidi.h"
+#include "midi/port/CBWXMidiListener.h"
+#include "midi/port/MidiMessageQueue.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace x48061_midi
+{
+/** One message exchange with the synthesizer: it hears every SysEx message
+    that arrives while it exists, sends one request or dump, and waits a fixed
+    time for the first reply of an expected kind. Waiting blocks until a message
+    arrives or the time is up, so a waiting exchange costs no processor time. */
+class MidiCommunicationTask : public CBWXMidiListener
+{
+public:
+    /** Registers with the port layer; the task hears nothing that came before. */
+    MidiCommunicationTask (CBWXMidi& midiToUse, int globalChannel);
+    ~MidiCommunicationTask() override;
+
+    void OnShortMessage (CBWXMidi&, const CBWXMidiMessage&) override {}
+    void OnSysExMessage (CBWXMidi&, const CBWXMidiMessage& message) override;
+
+    /** The first queued message, in arrival order, whose kind is in the list;
+        other messages are dropped. Kind Unknown when the time runs out. */
+    AnalyzedInformation waitForMessage (std::initializer_list<int> kinds, int timeoutMs);
+
+    int getChannel() const noexcept { return channel; }
+
+protected:
+    void send (const std::vector<uint8_t>& bytes);
+
+    /** Sends a request and maps the reply: a dump of the expected kind gives 0
+        and is handed back in reply, Broken 8, Nak 5, nothing 3. */
+    int receiveDump (const std::vector<uint8_t>& request, int dumpKind, AnalyzedInformation& reply);
+
+    /** Sends a dump and maps the answer: Ack 0, Broken 8, Nak 6, nothing 3. */
+    int transmitDump (const std::vector<uint8_t>& dump, int timeoutMs);
+
+    CBWXMidi& midi;
+    const int channel;
+
+private:
+    midi::MidiMessageQueue queue;
+
+    JUCE_DECLARE_NON_COPYABLE (MidiCommunicationTask)
+};
+} // namespace x48061_midi

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "data/ListenerHolder.h"
+#include "data/Singleton.h"
+#include "midi/MidiDeviceManagerListener.h"
+#include "midi/MidiDeviceScanner.h"
+#include "midi/MidiDeviceScannerListener.h"
+#include "midi/port/CBWXMidi.h"
+
+namespace midi
+{
+/** Decides which MIDI input and output port lead to the synthesizer (by the
+    automatic scan or by the names the user chose), opens and closes them on the
+    application's port layer, and tells whether they belong to the maker's own
+    USB-MIDI driver. Message thread only. */
+class MidiDeviceManager : public Singleton<MidiDeviceManager>,
+                          public ListenerHolder<MidiDeviceManagerListener>,
+                          private MidiDeviceScannerListener
+{
+public:
+    static constexpr int scanStartDelayMs = 100;
+
+    /** The synthesizer's model identifier (0x0144), set at start-up. */
+    void setProductId (int newProductId) noexcept;
+    int getProductId() const noexcept;
+    int getMemberId() const noexcept;
+
+    /** Opens the communication ports unless they are open; open ports stay open
+        until closePorts(). With the automatic scan and no finished scan, starts
+        one and fails. */
+    bool openPorts();
+    void closePorts();
+    bool arePortsOpen() const noexcept { return portsOpen; }
+
+    void startScan();
+    bool isScanCompleted() const noexcept { return scanCompleted; }
+
+    void setAutoScan (bool shouldScan) noexcept { autoScan = shouldScan; }
+    bool isAutoScan() const noexcept { return autoScan; }
+    void setInputPortName (const juce::String& name) { inputPortName = name; }
+    void setOutputPortName (const juce::String& name) { outputPortName = name; }
+    const juce::String& getInputPortName() const noexcept { return inputPortName; }
+    const juce::String& getOutputPortName() const noexcept { return outputPortName; }
+
+    /** With the scan: whether the last scan found the synthesizer; else true. */
+    bool isDeviceFound() const;
+    int getInputPortIndex() const;
+    int getOutputPortIndex() const;
+
+    enum class DriverStatus
+    {
+        unknownPorts, ///< no scan result or manual name yet: the port opening reports problems
+        noDriverNotion, ///< the MIDI service has no notion of a maker's driver
+        vendorDriver, ///< both ports belong to the maker's USB-MIDI driver
+        otherDriver ///< the user should be warned before communicating
+    };
+
+    /** What the driver check before every command finds for the chosen ports. */
+    DriverStatus getDriverStatus() const;
+
+    CBWXMidi& getMidi() noexcept { return midi; }
+    MidiDeviceScanner& getScanner() noexcept { return scanner; }
+
+private:
+    friend class Singleton<MidiDeviceManager>;
+    MidiDeviceManager();
+    ~MidiDeviceManager() override;
+
+    void scanFinished() override;
+
+    /** The driver check's view of the chosen ports: -1 when not known. */
+    int getCheckedInputIndex() const;
+    int getCheckedOutputIndex() const;
+
+    MidiDeviceScanner scanner;
+    CBWXMidi midi;
+    bool portsOpen = false;
+    bool autoScan = true;
+    bool scanCompleted = false;
+    juce::String inputPortName;
+    juce::String outputPortName;
+};
+} // namespace midi

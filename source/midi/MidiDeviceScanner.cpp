@@ -1,0 +1,188 @@
+#include "midi/MidiDeviceScanner.h"
+
+#include "midi/SearchReplyCheck.h"
+#include "midi/SysExGenerator.h"
+#include "midi/port/MidiServiceRegistry.h"
+
+namespace midi
+{
+/** Collects the SysEx messages of one input out of byte chunks of any size.
+    A search reply is 15 bytes, so longer messages are not kept. */
+class MidiDeviceScanner::InputReceiver : public MidiByteConsumer
+{
+public:
+    InputReceiver (MidiDeviceScanner& ownerToTell, int inputIndex) : owner (ownerToTell), index (inputIndex) {}
+
+    void handleIncomingBytes (std::span<const uint8_t> bytes) override
+    {
+        for (const auto byte : bytes)
+        {
+            if (byte == 0xF0)
+            {
+                collected.clear();
+                collecting = true;
+            }
+            else if (! collecting || (byte >= 0xF8))
+            {
+                continue;
+            }
+            else if (byte >= 0x80 && byte != 0xF7)
+            {
+                collecting = false;
+                continue;
+            }
+
+            if (collected.size() == maxMessageSize)
+            {
+                collecting = false;
+                continue;
+            }
+
+            collected.push_back (byte);
+
+            if (byte == 0xF7)
+            {
+                collecting = false;
+                owner.handleIncomingMessage (index, collected);
+            }
+        }
+    }
+
+private:
+    static constexpr size_t maxMessageSize = 32;
+
+    MidiDeviceScanner& owner;
+    const int index;
+    std::vector<uint8_t> collected;
+    bool collecting = false;
+};
+
+MidiDeviceScanner::MidiDeviceScanner() : juce::Thread ("MidiDeviceScannerThread")
+{
+}
+
+MidiDeviceScanner::~MidiDeviceScanner()
+{
+    stopThread (-1);
+    cancelPendingUpdate();
+    closeAllPorts();
+}
+
+void MidiDeviceScanner::setIdentifiers (int newProductId, int newMemberId) noexcept
+{
+    productId.store (newProductId);
+    memberId.store (newMemberId);
+}
+
+bool MidiDeviceScanner::openAllPorts()
+{
+    if (! inputs.empty() && ! outputs.empty())
+        return true;
+
+    juce::Thread::sleep (settleMs);
+
+    service = MidiServiceRegistry::getActiveService();
+    const auto inputPorts = service->getInputPorts();
+    const auto outputPorts = service->getOutputPorts();
+
+    if (inputPorts.empty() || outputPorts.empty())
+        return false;
+
+    for (int index = 0; index < (int) inputPorts.size(); ++index)
+    {
+        auto receiver = std::make_unique<InputReceiver> (*this, index);
+
+        if (auto handle = service->openInput (index, *receiver))
+            if (handle->start())
+                inputs.push_back ({ index, std::move (receiver), std::move (handle) });
+    }
+
+    for (int index = 0; index < (int) outputPorts.size(); ++index)
+        if (auto handle = service->openOutput (index))
+            outputs.push_back ({ index, std::move (handle) });
+
+    return true;
+}
+
+void MidiDeviceScanner::closeAllPorts()
+{
+    for (auto it = inputs.rbegin(); it != inputs.rend(); ++it)
+    {
+        it->handle->stop();
+        it->handle.reset();
+    }
+
+    inputs.clear();
+
+    for (auto it = outputs.rbegin(); it != outputs.rend(); ++it)
+        it->handle.reset();
+
+    outputs.clear();
+}
+
+void MidiDeviceScanner::run()
+{
+    {
+        const std::lock_guard<std::mutex> guard (resultLock);
+        found = false;
+        foundInput = -1;
+        foundOutput = -1;
+        replyArrived.reset();
+    }
+
+    // The echo byte tells which output the request that was answered went out on.
+    for (auto& output : outputs)
+        output.handle->send (x48061_midi::SysExGenerator::createDeviceSearchRequest (output.index));
+
+    replyArrived.wait ((double) timeoutMs.load());
+    triggerAsyncUpdate();
+}
+
+void MidiDeviceScanner::handleIncomingMessage (int inputIndex, std::span<const uint8_t> message)
+{
+    const x48061_midi::SearchReplyCheck check (productId.load(), memberId.load());
+
+    if (! check.isSearchReply (message))
+        return;
+
+    // Replies may come in on several inputs at once: only the first one counts.
+    const std::lock_guard<std::mutex> guard (resultLock);
+
+    if (found)
+        return;
+
+    found = true;
+    foundInput = inputIndex;
+    foundOutput = x48061_midi::SearchReplyCheck::getOutputPortIndex (message);
+    replyArrived.signal();
+}
+
+bool MidiDeviceScanner::isFound() const
+{
+    const std::lock_guard<std::mutex> guard (resultLock);
+    return found;
+}
+
+int MidiDeviceScanner::getFoundInput() const
+{
+    const std::lock_guard<std::mutex> guard (resultLock);
+    return foundInput;
+}
+
+int MidiDeviceScanner::getFoundOutput() const
+{
+    const std::lock_guard<std::mutex> guard (resultLock);
+    return foundOutput;
+}
+
+void MidiDeviceScanner::handleAsyncUpdate()
+{
+    if (! inputs.empty() || ! outputs.empty())
+    {
+        juce::Thread::sleep (settleMs);
+        closeAllPorts();
+    }
+
+    callListeners ([] (MidiDeviceScannerListener& listener) { listener.scanFinished(); });
+}
+} // namespace midi

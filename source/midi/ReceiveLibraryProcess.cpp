@@ -1,0 +1,89 @@
+#include "midi/ReceiveLibraryProcess.h"
+
+#include "midi/ProgramDataReceiver.h"
+#include "midi/TuneOctDataReceiver.h"
+#include "midi/TuneScaleDataReceiver.h"
+
+namespace x48061_midi
+{
+namespace
+{
+/** Asks with a fresh exchange until it succeeds or the retry budget is spent;
+    returns the code of the last attempt and hands out the successful receiver. */
+template <typename Receiver>
+int receiveWithRetries (CBWXMidi& midi, int channel, int number, int retries, std::unique_ptr<Receiver>& receiver)
+{
+    for (auto budget = retries;; --budget)
+    {
+        receiver = std::make_unique<Receiver> (midi, channel);
+        const auto result = receiver->receive (number);
+
+        if (result == 0 || budget == 0)
+            return result;
+    }
+}
+
+template <typename Tuning>
+void storeReceivedTuning (Tuning& slot, const Tuning& received)
+{
+    // Assignment carries the block only; a received tuning has no information.
+    slot = received;
+    slot.setInformation ({});
+}
+} // namespace
+
+ReceiveLibraryProcess::ReceiveLibraryProcess (x48061_data::LibraryData& targetLibrary)
+    : TessarineCommunicationProcess ("ConnectionReceiveLibraryTitle", "CommunicationProcessReceiveLibrary", true),
+      target (targetLibrary)
+{
+}
+
+int ReceiveLibraryProcess::runSteps (CBWXMidi& midi, int channel)
+{
+    for (int program = 0; program < x48061_data::LibraryData::numPrograms && ! isCanceled(); ++program)
+    {
+        std::unique_ptr<ProgramDataReceiver> receiver;
+        const auto result = receiveWithRetries (midi, channel, program, programRetries, receiver);
+
+        if (result != 0)
+            return reportError (result);
+
+        target.getProgram (program) = receiver->getReceived();
+        setProgress ((float) program / (float) x48061_data::LibraryData::numPrograms);
+    }
+
+    setProgress (1.0f);
+
+    if (isCanceled())
+        return reportCanceled();
+
+    for (int scale = 0; scale < x48061_data::LibraryData::numTuneScales && ! isCanceled(); ++scale)
+    {
+        std::unique_ptr<TuneScaleDataReceiver> receiver;
+        const auto result = receiveWithRetries (midi, channel, scale, tuningRetries, receiver);
+
+        if (result != 0)
+            return reportError (result);
+
+        storeReceivedTuning (target.getTuneScale (scale), receiver->getReceived());
+        setProgress ((float) scale / (float) x48061_data::LibraryData::numTuneScales);
+    }
+
+    setProgress (1.0f);
+
+    for (int octave = 0; octave < x48061_data::LibraryData::numTuneOcts && ! isCanceled(); ++octave)
+    {
+        std::unique_ptr<TuneOctDataReceiver> receiver;
+        const auto result = receiveWithRetries (midi, channel, octave, tuningRetries, receiver);
+
+        if (result != 0)
+            return reportError (result);
+
+        storeReceivedTuning (target.getTuneOct (octave), receiver->getReceived());
+        setProgress ((float) octave / (float) x48061_data::LibraryData::numTuneOcts);
+    }
+
+    setProgress (1.0f);
+    return isCanceled() ? reportCanceled() : 0;
+}
+} // namespace x48061_midi

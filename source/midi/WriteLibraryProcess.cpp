@@ -1,0 +1,49 @@
+#include "midi/WriteLibraryProcess.h"
+
+#include "midi/ProgramDataTransmitter.h"
+#include "midi/TuneOctDataTransmitter.h"
+#include "midi/TuneScaleDataTransmitter.h"
+
+namespace x48061_midi
+{
+WriteLibraryProcess::WriteLibraryProcess (const x48061_data::LibraryData& sourceLibrary)
+    : TessarineCommunicationProcess ("ConnectionWriteLibraryTitle", "CommunicationProcessWriteLibrary", true),
+      source (sourceLibrary)
+{
+}
+
+int WriteLibraryProcess::runSteps (CBWXMidi& midi, int channel)
+{
+    for (int program = 0; program < x48061_data::LibraryData::numPrograms && ! isCanceled(); ++program)
+    {
+        const auto result = ProgramDataTransmitter (midi, channel).transmit (program, source.getProgram (program));
+
+        if (result != 0)
+            return reportError (result);
+
+        setProgress ((float) program / (float) x48061_data::LibraryData::numPrograms);
+    }
+
+    for (int scale = 0; scale < x48061_data::LibraryData::numTuneScales && ! isCanceled(); ++scale)
+    {
+        const auto result = TuneScaleDataTransmitter (midi, channel).transmit (scale, source.getTuneScale (scale));
+
+        if (result != 0)
+            return reportError (result);
+
+        setProgress ((float) scale / (float) x48061_data::LibraryData::numTuneScales);
+    }
+
+    for (int octave = 0; octave < x48061_data::LibraryData::numTuneOcts && ! isCanceled(); ++octave)
+    {
+        const auto result = TuneOctDataTransmitter (midi, channel).transmit (octave, source.getTuneOct (octave));
+
+        if (result != 0)
+            return reportError (result);
+
+        setProgress ((float) octave / (float) x48061_data::LibraryData::numTuneOcts);
+    }
+
+    return isCanceled() ? reportCanceled() : 0;
+}
+} // namespace x48061_midi
