@@ -8,7 +8,7 @@ packages=(
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth zenity fonts-dejavu-core fonts-ipafont-gothic
-    unzip python3
+    unzip python3 locales
 )
 
 SUDO=""
@@ -18,3 +18,7 @@ fi
 
 $SUDO apt-get update
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${packages[@]}"
+
+# A locale that writes a decimal comma, for the tests that prove that files
+# always use a period.
+$SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8

@@ -1,6 +1,9 @@
 #include "data/CurrentTuneOctData.h"
 
 #include "data/DataCenter.h"
+#include "data/SetTuneOctEditAction.h"
+#include "data/TransactionNames.h"
+#include "ui/TuningTemplates.h"
 
 namespace x48061_data
 {
@@ -18,5 +21,35 @@ int CurrentTuneOctData::getLibraryIndexForSelectedSlot (int selectedSlot) const
 void CurrentTuneOctData::transmit (const TuneOctData& octave)
 {
     LiveTransmission::transmitCurrentTuneOct (octave);
+}
+void CurrentTuneOctData::applyOctaveTemplate (int index)
+{
+    if (! x48061_ui::TuningTemplates::isValidIndex (index))
+    {
+        IndexDiagnostics::print ("Preset Numbre is invalid:%03d\n", index);
+        return;
+    }
+
+    TuneScaleData templateScale;
+    templateScale.setBlock (x48061_ui::TuningTemplates::getTemplate (index).data(), TuneScaleData::blockSize);
+
+    for (int pitchClass = 0; pitchClass < numEntries; ++pitchClass)
+    {
+        auto entry = templateScale.getEntry (60 + pitchClass);
+        auto semitone = entry.semitone - 60;
+
+        // Fold into the range that an octave entry can hold.
+        while (semitone < -12 || semitone > 23)
+            semitone += semitone < -12 ? 12 : -12;
+
+        entry.semitone = (uint8_t) (semitone & 0x7F);
+        setEditEntry (pitchClass, entry);
+    }
+
+    auto& undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager.beginNewTransaction (x48061_action::TransactionNames::pasteTuneOct);
+    undoManager.perform (new x48061_action::SetTuneOctEditAction (SelectedTuningSlot::getInstance().getSlot()));
+
+    notifyCurrentTuneOct();
 }
 } // namespace x48061_data

@@ -25,6 +25,11 @@ public:
         and notifies the observers asynchronously. */
     void notifyCurrentTuneOct() { notifyCurrent(); }
 
+    /** Takes pitch classes C to B from keys 60 to 71 of a tuning template
+        (folded into -12 to +23 semitones), as one undo step on the selected
+        slot, and notifies. An index outside 0 to 22 only prints a line. */
+    void applyOctaveTemplate (int index);
+
 private:
     friend class Singleton<CurrentTuneOctData>;
     CurrentTuneOctData() = default;

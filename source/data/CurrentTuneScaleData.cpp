@@ -1,6 +1,9 @@
 #include "data/CurrentTuneScaleData.h"
 
 #include "data/DataCenter.h"
+#include "data/SetTuneScaleEditAction.h"
+#include "data/TransactionNames.h"
+#include "ui/TuningTemplates.h"
 
 namespace x48061_data
 {
@@ -19,5 +22,26 @@ int CurrentTuneScaleData::getLibraryIndexForSelectedSlot (int selectedSlot) cons
 void CurrentTuneScaleData::transmit (const TuneScaleData& scale)
 {
     LiveTransmission::transmitCurrentTuneScale (scale);
+}
+void CurrentTuneScaleData::applyScaleTemplate (int index)
+{
+    if (! x48061_ui::TuningTemplates::isValidIndex (index))
+    {
+        IndexDiagnostics::print ("Preset Numbre is invalid:%03d\n", index);
+        return;
+    }
+
+    TuneScaleData templateScale;
+    templateScale.setBlock (x48061_ui::TuningTemplates::getTemplate (index).data(), TuneScaleData::blockSize);
+
+    for (int note = 0; note < numEntries; ++note)
+        setEditEntry (note, templateScale.getEntry (note));
+
+    const auto selectedSlot = SelectedTuningSlot::getInstance().getSlot();
+    const auto scaleSlot = selectedSlot < SelectedTuningSlot::firstScaleSlot ? 0 : selectedSlot - SelectedTuningSlot::firstScaleSlot;
+
+    auto& undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager.beginNewTransaction (x48061_action::TransactionNames::pasteTuneScale);
+    undoManager.perform (new x48061_action::SetTuneScaleEditAction (scaleSlot));
 }
 } // namespace x48061_data

@@ -25,6 +25,11 @@ public:
         and notifies the observers asynchronously. */
     void notifyCurrentTuneScale() { notifyCurrent(); }
 
+    /** Takes all 128 notes of a tuning template (0 to 22) as one undo step on
+        the selected scale slot (scale 0 while an octave is selected); the
+        caller notifies. */
+    void applyScaleTemplate (int index);
+
 private:
     friend class Singleton<CurrentTuneScaleData>;
     CurrentTuneScaleData() = default;

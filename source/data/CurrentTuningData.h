@@ -38,6 +38,11 @@ public:
     TuningEntry getEditEntry (int entry) const { return editBuffer.at ((size_t) entry); }
     void setEditEntry (int entry, const TuningEntry& value) { editBuffer.at ((size_t) entry) = value; }
 
+    /** Whether the tuning editor shows an entry one semitone higher with a
+        negative cent value; writing a note value takes it into account. */
+    bool isShifted (int entry) const { return shiftedFlags.at ((size_t) entry); }
+    void setShifted (int entry, bool shifted) { shiftedFlags.at ((size_t) entry) = shifted; }
+
 protected:
     CurrentTuningData() { application::ApplicationUndoManager::getInstance().addChangeListener (this); }
 
@@ -123,5 +128,6 @@ private:
 
     Record currentRecord;
     EditBuffer editBuffer {};
+    std::array<bool, (size_t) numEntries> shiftedFlags {};
 };
 } // namespace x48061_data

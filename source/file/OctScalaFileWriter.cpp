@@ -1,0 +1,25 @@
+#include "file/OctScalaFileWriter.h"
+
+#include "file/ScalaExportFormat.h"
+#include "file/ScalaState.h"
+
+namespace x48061_file
+{
+int OctScalaFileWriter::write (const juce::File& file)
+{
+    std::vector<int> cents;
+
+    for (int pitchClass = 0; pitchClass < x48061_data::TuneOctData::numEntries; ++pitchClass)
+        cents.push_back (octave->getRelativeSemitone (pitchClass) * 100
+                         + x48061_data::TuningEntry::centsFromFraction (octave->getEntry (pitchClass).getFraction()));
+
+    ScalaState::getInstance().setLastOctaveOffset ((float) cents[0]);
+    return ScalaExportFormat::writeScale (file, cents);
+}
+
+int OctScalaFileWriter::writeMap (const juce::File& file)
+{
+    return ScalaExportFormat::writeMap (file, x48061_data::TuneOctData::numEntries,
+                                        ScalaState::getInstance().getLastOctaveOffset());
+}
+} // namespace x48061_file

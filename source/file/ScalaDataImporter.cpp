@@ -1,0 +1,126 @@
+#include "file/ScalaDataImporter.h"
+
+#include "data/ApplicationUndoManager.h"
+#include "data/CurrentTuneOctData.h"
+#include "data/CurrentTuneScaleData.h"
+#include "data/SelectedTuningSlot.h"
+#include "data/SetTuneOctEditAction.h"
+#include "data/SetTuneScaleEditAction.h"
+#include "data/TransactionNames.h"
+#include "file/ScalaKeyboardMapParser.h"
+#include "file/ScalaScaleParser.h"
+#include "file/ScalaState.h"
+
+namespace x48061_file
+{
+using x48061_data::SelectedTuningSlot;
+
+std::optional<std::vector<uint8_t>> ScalaDataImporter::load (const juce::File& file)
+{
+    juce::MemoryBlock data;
+
+    if (! file.existsAsFile() || ! file.loadFileAsData (data))
+        return std::nullopt;
+
+    const auto* bytes = static_cast<const uint8_t*> (data.getData());
+    return std::vector<uint8_t> (bytes, bytes + data.getSize());
+}
+
+int ScalaDataImporter::read (const juce::File& file)
+{
+    auto text = load (file);
+
+    if (! text.has_value())
+        return readErrorOpenFile;
+
+    ScalaByteReader reader (std::move (*text));
+    const auto scale = ScalaScaleParser::parse (reader);
+
+    if (! scale.has_value())
+        return readErrorFailedToImportScalaData;
+
+    // A map counts only for scales of its formal octave; any other scale
+    // discards it.
+    auto& state = ScalaState::getInstance();
+    const auto& map = state.getKeyboardMap();
+
+    if (map.isInEffect() && scale->noteCount != map.formalOctave)
+        state.resetMap();
+
+    const auto* mapInEffect = map.isInEffect() ? &map : nullptr;
+    const auto slot = SelectedTuningSlot::getInstance().getSlot();
+
+    if (slot < SelectedTuningSlot::numOctaveSlots)
+    {
+        const auto entries = ScalaTuningConverter::toOctave (*scale, mapInEffect);
+
+        if (! entries.has_value())
+            return readErrorFailedToImportScalaData;
+
+        applyToOctave (slot, *entries);
+    }
+    else
+    {
+        const auto entries = ScalaTuningConverter::toScale (*scale, mapInEffect);
+
+        if (! entries.has_value())
+            return readErrorFailedToImportScalaData;
+
+        applyToScale (slot - SelectedTuningSlot::firstScaleSlot, *entries);
+    }
+
+    return readErrorNoError;
+}
+
+int ScalaDataImporter::readMap (const juce::File& file)
+{
+    auto text = load (file);
+
+    if (! text.has_value())
+        return readErrorOpenFile;
+
+    ScalaByteReader reader (std::move (*text));
+    auto map = ScalaState::getInstance().getKeyboardMap();
+
+    if (! ScalaKeyboardMapParser::parse (reader, map))
+        return readErrorFailedToImportMapData;
+
+    map.mapFileName = file.getFileName();
+    ScalaState::getInstance().getKeyboardMap() = map;
+    return readErrorNoError;
+}
+
+void ScalaDataImporter::resetMap()
+{
+    ScalaState::getInstance().resetMap();
+}
+
+juce::String ScalaDataImporter::getMapFileName()
+{
+    return ScalaState::getInstance().getMapFileName();
+}
+
+void ScalaDataImporter::applyToScale (int scaleSlot, const ScalaTuningConverter::ScaleEntries& entries)
+{
+    auto& current = x48061_data::CurrentTuneScaleData::getInstance();
+    current.setEditBuffer (entries);
+
+    auto& undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager.beginNewTransaction (x48061_action::TransactionNames::pasteTuneScale);
+    undoManager.perform (new x48061_action::SetTuneScaleEditAction (scaleSlot));
+
+    current.storeToLibrary (scaleSlot);
+}
+
+void ScalaDataImporter::applyToOctave (int octaveSlot, const ScalaTuningConverter::OctaveEntries& entries)
+{
+    auto& current = x48061_data::CurrentTuneOctData::getInstance();
+    current.setEditBuffer (entries);
+
+    auto& undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager.beginNewTransaction (x48061_action::TransactionNames::pasteTuneOct);
+    undoManager.perform (new x48061_action::SetTuneOctEditAction (octaveSlot));
+
+    current.storeToLibrary (octaveSlot);
+}
+} // namespace x48061_file

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "file/ScalaByteReader.h"
+#include "file/ScalaKeyboardMap.h"
+
+namespace x48061_file
+{
+/** Parses the text of a Scala keyboard mapping file (".kbm") into a map. */
+class ScalaKeyboardMapParser
+{
+public:
+    /** False when a field is missing or malformed, or a key is left unmapped
+        ("x"); the map then holds what was read so far. The file name is not
+        touched. */
+    static bool parse (ScalaByteReader& reader, ScalaKeyboardMap& map);
+
+private:
+    static bool readMapping (ScalaByteReader& reader, ScalaKeyboardMap& map);
+};
+} // namespace x48061_file

@@ -1,0 +1,180 @@
+#include "file/ScalaScaleParser.h"
+
+#include "file/ScalaFieldReader.h"
+
+#include <cmath>
+
+namespace x48061_file
+{
+namespace
+{
+/** One pitch value as it is being read. */
+struct PitchText
+{
+    bool hasDigits = false;
+    bool negative = false;
+    bool hasPeriod = false;
+    bool hasSlash = false;
+    float integerPart = 0.0f;
+    float fraction = 0.0f;
+    float fractionStep = 1.0f;
+    float denominator = 0.0f;
+
+    void addDigit (int byte)
+    {
+        const auto digit = (float) (byte - '0');
+
+        if (hasSlash)
+        {
+            denominator = denominator * 10.0f + digit;
+        }
+        else if (hasPeriod)
+        {
+            fractionStep *= 0.1f;
+            fraction += digit * fractionStep;
+        }
+        else
+        {
+            integerPart = integerPart * 10.0f + digit;
+        }
+
+        hasDigits = true;
+    }
+
+    float toSemitones() const
+    {
+        float semitones;
+
+        if (hasPeriod)
+            semitones = (integerPart + fraction) / 100.0f;
+        else if (hasSlash && denominator != 0.0f)
+            semitones = 12.0f * std::log2 (integerPart / denominator);
+        else
+            semitones = 12.0f * std::log2 (integerPart);
+
+        return negative ? -semitones : semitones;
+    }
+};
+} // namespace
+
+std::optional<ScalaScale> ScalaScaleParser::parse (ScalaByteReader& reader)
+{
+    if (! skipCommentsAndDescription (reader))
+        return std::nullopt;
+
+    ScalaFieldReader fields (reader);
+    const auto noteCount = fields.readInteger();
+
+    if (! noteCount.has_value())
+        return std::nullopt;
+
+    ScalaScale scale;
+    scale.noteCount = *noteCount;
+
+    int stored = 0;
+
+    while (stored < scale.getNumPitches())
+    {
+        float semitones = 0.0f;
+        const auto result = readPitch (reader, semitones);
+
+        if (result == PitchResult::malformed)
+            return std::nullopt;
+
+        if (result == PitchResult::endOfText)
+            break;
+
+        scale.pitches[(size_t) stored++] = semitones;
+    }
+
+    if (stored < scale.getNumPitches())
+        return std::nullopt;
+
+    return scale;
+}
+
+bool ScalaScaleParser::skipCommentsAndDescription (ScalaByteReader& reader)
+{
+    for (;;)
+    {
+        const auto byte = reader.next();
+
+        if (byte == ScalaByteReader::endOfText)
+            return false;
+
+        reader.skipRestOfLine (byte);
+
+        // The first line that is not a comment is the description; its text is
+        // of no use here.
+        if (byte != '!')
+            return true;
+    }
+}
+
+ScalaScaleParser::PitchResult ScalaScaleParser::readPitch (ScalaByteReader& reader, float& semitones)
+{
+    PitchText pitch;
+
+    for (;;)
+    {
+        const auto byte = reader.next();
+
+        if (byte == ScalaByteReader::endOfText)
+        {
+            if (! pitch.hasDigits)
+                return PitchResult::endOfText;
+
+            semitones = pitch.toSemitones();
+            return PitchResult::value;
+        }
+
+        switch (byte)
+        {
+            case ' ':
+                continue;
+
+            case '!':
+                reader.skipRestOfLine (byte);
+                break;
+
+            case '-':
+                if (pitch.negative || pitch.hasPeriod || pitch.hasSlash || pitch.hasDigits)
+                    return PitchResult::malformed;
+
+                pitch.negative = true;
+                continue;
+
+            case '.':
+                if (pitch.hasPeriod || pitch.hasSlash)
+                    return PitchResult::malformed;
+
+                pitch.hasPeriod = true;
+                continue;
+
+            case '/':
+                if (pitch.hasPeriod || pitch.hasSlash)
+                    return PitchResult::malformed;
+
+                pitch.hasSlash = true;
+                continue;
+
+            default:
+                if (ScalaByteReader::isDigit (byte))
+                {
+                    pitch.addDigit (byte);
+                    continue;
+                }
+
+                // A line end or a word after the value ends it; nothing more of
+                // the line is skipped.
+                break;
+        }
+
+        if (pitch.hasDigits)
+        {
+            semitones = pitch.toSemitones();
+            return PitchResult::value;
+        }
+    }
+}
+} // namespace x48061_file

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/ActivePageStatus.h"
+#include "data/ApplicationUndoManager.h"
+#include "data/CurrentTuneOctData.h"
+#include "data/CurrentTuneScaleData.h"
+#include "data/DataCenter.h"
+#include "data/DataEditStatus.h"
+#include "data/LiveTransmission.h"
+#include "data/SelectedTuningSlot.h"
+#include "file/ScalaState.h"
+
+#include <gtest/gtest.h>
+
+namespace test
+{
+/** Counts what would be sent to the synthesizer live. */
+class RecordingTransmission : public x48061_data::LiveTransmissionTarget
+{
+public:
+    bool isCommunicating() const override { return false; }
+    void transmitCurrentProgram (const x48061_data::ProgramData&) override {}
+    void transmitCurrentTuneScale (const x48061_data::TuneScaleData& scale) override { scales.push_back (scale); }
+    void transmitCurrentTuneOct (const x48061_data::TuneOctData& octave) override { octaves.push_back (octave); }
+
+    std::vector<x48061_data::TuneScaleData> scales;
+    std::vector<x48061_data::TuneOctData> octaves;
+};
+
+/** A fresh library, tuning selection, Scala state and undo history per test. */
+class TuningModelFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        x48061_data::DataCenter::deleteInstance();
+        x48061_data::CurrentTuneScaleData::deleteInstance();
+        x48061_data::CurrentTuneOctData::deleteInstance();
+        x48061_data::SelectedTuningSlot::deleteInstance();
+        x48061_data::ActivePageStatus::deleteInstance();
+        application::DataEditStatus::deleteInstance();
+        x48061_file::ScalaState::deleteInstance();
+        undoManager().clearUndoHistory();
+        undoManager().applyApplicationLimits();
+        x48061_data::LiveTransmission::setTarget (&transmission);
+    }
+
+    void TearDown() override
+    {
+        x48061_data::LiveTransmission::removeTarget (&transmission);
+        undoManager().clearUndoHistory();
+    }
+
+    static application::ApplicationUndoManager& undoManager() { return application::ApplicationUndoManager::getInstance(); }
+    static x48061_data::LibraryData& library() { return x48061_data::DataCenter::getInstance().getLibrary(); }
+    static x48061_data::CurrentTuneScaleData& currentScale() { return x48061_data::CurrentTuneScaleData::getInstance(); }
+    static x48061_data::CurrentTuneOctData& currentOctave() { return x48061_data::CurrentTuneOctData::getInstance(); }
+    static void selectSlot (int slot) { x48061_data::SelectedTuningSlot::getInstance().setSlot (slot); }
+
+    RecordingTransmission transmission;
+};
+} // namespace test
