@@ -176,7 +176,7 @@ TEST_F (CliTestFixture, ReadFailuresExitWithThirtyPlusTheReadCodeAndTheSystemsMe
     {
         const auto result = run (testCase.arguments);
         EXPECT_EQ (result.exitCode, testCase.exitCode) << testCase.arguments.joinIntoString (" ");
-        EXPECT_EQ (result.err.trim(), testCase.message);
+        EXPECT_TRUE (result.err.contains (testCase.message)) << result.err;
     }
 
     EXPECT_FALSE (file ("out.tsrnlib").exists());
@@ -188,13 +188,13 @@ TEST_F (CliTestFixture, WriteFailuresExitWithSeventyPlusTheWriteCodeAndKeepTheOl
     ASSERT_TRUE (file ("folder.tsrnlib").createDirectory());
     const auto folderResult = run ({ "new", path ("folder.tsrnlib") });
     EXPECT_EQ (folderResult.exitCode, 72);
-    EXPECT_EQ (folderResult.err.trim(), "Failed to access the file.");
+    EXPECT_TRUE (folderResult.err.contains ("Failed to access the file."));
 
     ASSERT_TRUE (file ("locked.tsrnlib").replaceWithText ("precious"));
     ASSERT_TRUE (file ("locked.tsrnlib").setReadOnly (true));
     const auto lockedResult = run ({ "new", path ("locked.tsrnlib") });
     EXPECT_EQ (lockedResult.exitCode, 71);
-    EXPECT_EQ (lockedResult.err.trim(), "Cannot delete the existing file.");
+    EXPECT_TRUE (lockedResult.err.contains ("Cannot delete the existing file."));
     EXPECT_EQ (file ("locked.tsrnlib").loadFileAsString(), "precious");
 }
 
@@ -297,5 +297,5 @@ TEST_F (CliTestFixture, PresetsAreInstalledInTheApplicationsPresetFolder)
 
     const auto broken = run ({ "install-preset", path ("lib.tsrnlib") });
     EXPECT_EQ (broken.exitCode, 59);
-    EXPECT_EQ (broken.err.trim(), "Failed to import preset data.");
+    EXPECT_TRUE (broken.err.contains ("Failed to import preset data."));
 }

@@ -1,3 +1,4 @@
+#include "application/LibraryFileMemoryStore.h"
 #include "application/patchbook/PatchbookTool.h"
 #include "file/PresetFileManager.h"
 
@@ -18,6 +19,10 @@ int main (int argc, char* argv[])
                                   (size_t) FactoryPresetData::FactoryPreset_tsrnpresetSize);
     });
 
+    // The virtual synthesizer keeps its memory in a library file, so that
+    // --virtual=FILE is a library the other commands can open.
+    x48061_midi::VirtualSynthesizerMemoryStore::setActive (std::make_unique<x48061_application::LibraryFileMemoryStore>());
+
     juce::StringArray arguments;
 
     for (int i = 1; i < argc; ++i)
@@ -28,5 +33,6 @@ int main (int argc, char* argv[])
     // The shared objects (port layer, communication manager, preset manager
     // ...) end here, on the message thread, before the message loop goes.
     juce::DeletedAtShutdown::deleteAll();
+    x48061_midi::VirtualSynthesizerMemoryStore::setActive (nullptr);
     return status;
 }

@@ -145,7 +145,24 @@ int PatchbookSynthesizerCommands::writeTuning (const PatchbookArguments& argumen
 int PatchbookSynthesizerCommands::sendTuning (const PatchbookArguments& arguments)
 {
     int slot = 0;
-    return runCommand (arguments, { true, false, [&] { return selectTuning (arguments, slot); },
-                                    [&] { MidiCommunicationManager::getInstance().transmitCurrentTuning (slot); } });
+    // The menu's send hands the tuning to the live transmitter, which reports
+    // nothing; here the same transmission runs as a command, so that its
+    // outcome reaches the exit status.
+    const auto transmit = [&]
+    {
+        auto& manager = MidiCommunicationManager::getInstance();
+
+        if (! manager.confirmWrite() || ! manager.checkVendorDriver())
+            return;
+
+        auto& library = x48061_data::DataCenter::getInstance().getLibrary();
+        const auto index = PatchbookOptionValues::getSlotIndex (slot);
+        auto process = PatchbookOptionValues::isScaleSlot (slot)
+                           ? x48061_midi::MidiCommunicationProcessFactory::createTransmitCurrentTuneScaleProcess (library.getTuneScale (index))
+                           : x48061_midi::MidiCommunicationProcessFactory::createTransmitCurrentTuneOctProcess (library.getTuneOct (index));
+        manager.runProcess (*process);
+    };
+
+    return runCommand (arguments, { true, false, [&] { return selectTuning (arguments, slot); }, transmit });
 }
 } // namespace x48061_application

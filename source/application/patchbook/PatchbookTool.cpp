@@ -31,7 +31,7 @@ PatchbookTool::PatchbookTool()
         { "write-programs", "patchbook write-programs LIB P... [--yes]", "writes the programs P (1 to 100) of LIB to the synthesizer", 2, any, { "yes" }, true, Synth::writePrograms },
         { "receive-tuning", "patchbook receive-tuning LIB --scale=N|--octave=N", "receives a user tuning (1 to 6) into LIB", 1, 1, tuningOptions, true, Synth::receiveTuning },
         { "write-tuning", "patchbook write-tuning LIB --scale=N|--octave=N [--yes]", "writes a user tuning of LIB to the synthesizer", 1, 1, { "scale", "octave", "yes" }, true, Synth::writeTuning },
-        { "send-tuning", "patchbook send-tuning LIB --scale=N|--octave=N", "sends a user tuning of LIB to the synthesizer's current tuning", 1, 1, tuningOptions, true, Synth::sendTuning },
+        { "send-tuning", "patchbook send-tuning LIB --scale=N|--octave=N [--yes]", "sends a user tuning of LIB to the synthesizer's current tuning", 1, 1, { "scale", "octave", "yes" }, true, Synth::sendTuning },
         { "show", "patchbook show FILE [--json]", "prints the records of a library, program, preset, tuning or tone-drafter file", 1, 1, { "json" }, false, PatchbookFileCommands::show },
         { "new", "patchbook new OUT", "writes an initial library file", 1, 1, {}, false, PatchbookFileCommands::newLibrary },
         { "import-tone-drafter", "patchbook import-tone-drafter IN OUT", "imports a tone-drafter file into the new library file OUT", 2, 2, {}, false, PatchbookFileCommands::importToneDrafter },

@@ -28,7 +28,7 @@ int TerminalCommunicationPresenter::runCommunication (const juce::String& title,
     return HeadlessCommunicationPresenter::runCommunication (title, process);
 }
 
-CommunicationPresenter::WriteConfirmation TerminalCommunicationPresenter::confirmWrite()
+x48061_midi::CommunicationPresenter::WriteConfirmation TerminalCommunicationPresenter::confirmWrite()
 {
     if (assumeYes || ! PatchbookConsole::isInputTerminal())
         return { true, false };

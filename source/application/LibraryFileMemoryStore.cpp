@@ -1,0 +1,25 @@
+#include "application/LibraryFileMemoryStore.h"
+
+#include "file/FileResultCodes.h"
+#include "file/LibraryFileReader.h"
+#include "file/LibraryFileWriter.h"
+
+namespace x48061_application
+{
+bool LibraryFileMemoryStore::load (const juce::File& file, x48061_data::LibraryData& library)
+{
+    // Read into a fresh library first: the memory stays as it was on failure.
+    x48061_data::LibraryData loaded;
+
+    if (x48061_file::LibraryFileReader (&loaded).read (file) != x48061_file::readNoError)
+        return false;
+
+    library.copyFrom (loaded);
+    return true;
+}
+
+bool LibraryFileMemoryStore::save (const juce::File& file, const x48061_data::LibraryData& library)
+{
+    return x48061_file::LibraryFileWriter (&library).write (file) == x48061_file::writeNoError;
+}
+} // namespace x48061_application
