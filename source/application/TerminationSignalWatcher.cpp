@@ -45,6 +45,8 @@ TerminationSignalWatcher::TerminationSignalWatcher (std::function<void()> onTerm
 
 TerminationSignalWatcher::~TerminationSignalWatcher()
 {
+    cancelPendingUpdate();
+
     if (pipeEnds[0] < 0)
         return;
 
@@ -63,6 +65,11 @@ void TerminationSignalWatcher::handlePipeReadable()
     {
     }
 
+    triggerAsyncUpdate();
+}
+
+void TerminationSignalWatcher::handleAsyncUpdate()
+{
     if (callback != nullptr)
         callback();
 }

@@ -1,10 +1,12 @@
 #include "data/LibraryData.h"
 
 #include "data/IndexDiagnostics.h"
+#include "data/LibraryDataDeserializer.h"
+#include "data/LibraryDataSerializer.h"
 
 namespace x48061_data
 {
-LibraryData::LibraryData (const LibraryData& other) : data::Data()
+LibraryData::LibraryData (const LibraryData& other) : data::Data(), data::SerializableData()
 {
     copyFrom (other);
 }
@@ -80,5 +82,15 @@ void LibraryData::copyFrom (const LibraryData& other)
 
     for (int i = 0; i < numTuneOcts; ++i)
         tuneOcts[(size_t) i] = other.tuneOcts[(size_t) i];
+}
+
+data::SerializedData LibraryData::serialize() const
+{
+    return LibraryDataSerializer (*this).serialize();
+}
+
+bool LibraryData::deserialize (const data::SerializedData& source)
+{
+    return LibraryDataDeserializer (*this).deserialize (source) == 0;
 }
 } // namespace x48061_data

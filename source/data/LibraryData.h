@@ -2,6 +2,7 @@
 
 #include "data/Data.h"
 #include "data/ProgramData.h"
+#include "data/SerializableData.h"
 #include "data/TuneOctData.h"
 #include "data/TuneScaleData.h"
 
@@ -12,7 +13,7 @@ namespace x48061_data
 /** The user's library: 100 programs, 6 user scales and 6 user octaves. Beside
     each array lies a fallback record that out-of-range accessors hand out, so a
     wrong index never reaches outside the arrays. */
-class LibraryData : public data::Data
+class LibraryData : public data::Data, public data::SerializableData
 {
 public:
     static constexpr int numPrograms = 100;
@@ -35,6 +36,10 @@ public:
 
     /** Programs with their information, tunings block only; fallbacks untouched. */
     void copyFrom (const LibraryData& other);
+
+    /** The library container of 100 programs, 6 scales and 6 octaves. */
+    data::SerializedData serialize() const override;
+    bool deserialize (const data::SerializedData& source) override;
 
 private:
     std::array<ProgramData, numPrograms> programs;

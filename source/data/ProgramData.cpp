@@ -1,5 +1,7 @@
 #include "data/ProgramData.h"
 
+#include "data/ProgramDataDeserializer.h"
+#include "data/ProgramDataSerializer.h"
 #include "data/ProgramTuning.h"
 
 #include <algorithm>
@@ -79,5 +81,15 @@ int ProgramData::getProgramTuning() const
 void ProgramData::initialise()
 {
     block = getInitialBlock();
+}
+
+data::SerializedData ProgramData::serialize() const
+{
+    return ProgramDataSerializer (*this).serialize();
+}
+
+bool ProgramData::deserialize (const data::SerializedData& source)
+{
+    return ProgramDataDeserializer (*this).deserialize (source) == 0;
 }
 } // namespace x48061_data

@@ -2,6 +2,7 @@
 
 #include "data/Data.h"
 #include "data/ProgramInformation.h"
+#include "data/SerializableData.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,7 @@ namespace x48061_data
 /** One program: the 448-byte block the synthesizer keeps, and its information.
     Only the name, the program tuning code and the fields read by the parameter
     table are interpreted; every other byte is carried unchanged. */
-class ProgramData : public data::Data
+class ProgramData : public data::Data, public data::SerializableData
 {
 public:
     static constexpr int blockSize = 448;
@@ -45,6 +46,11 @@ public:
     void initialise();
 
     static const Block& getInitialBlock();
+
+    /** The program container: block and information. */
+    data::SerializedData serialize() const override;
+    /** See ProgramDataDeserializer for what a failure leaves behind. */
+    bool deserialize (const data::SerializedData& source) override;
 
 private:
     Block block;

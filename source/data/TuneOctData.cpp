@@ -1,5 +1,8 @@
 #include "data/TuneOctData.h"
 
+#include "data/TuneOctDataDeserializer.h"
+#include "data/TuneOctDataSerializer.h"
+
 namespace x48061_data
 {
 namespace
@@ -45,5 +48,15 @@ int TuneOctData::relativeSemitoneFromByte (uint8_t byte) noexcept
 {
     const int value = byte & 0x7F;
     return (value & 0x40) != 0 ? value - 128 : value;
+}
+
+data::SerializedData TuneOctData::serialize() const
+{
+    return TuneOctDataSerializer (*this).serialize();
+}
+
+bool TuneOctData::deserialize (const data::SerializedData& source)
+{
+    return TuneOctDataDeserializer (*this).deserialize (source) == 0;
 }
 } // namespace x48061_data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Data.h"
+#include "data/SerializableData.h"
 #include "data/TuneOctInformation.h"
 #include "data/TuningBlock.h"
 
@@ -11,7 +12,7 @@ namespace x48061_data
 /** A user tuning octave: for each pitch class C to B its semitone position
     relative to C of the same octave (7-bit two's complement) and a fraction.
     Assignment copies the block only; copy construction copies both. */
-class TuneOctData : public data::Data, public TuningBlock<12>
+class TuneOctData : public data::Data, public data::SerializableData, public TuningBlock<12>
 {
 public:
     TuneOctData();
@@ -21,6 +22,9 @@ public:
     /** Entry i is (i, 0, 0). */
     void initialise();
     static const Block& getInitialBlock();
+
+    data::SerializedData serialize() const override;
+    bool deserialize (const data::SerializedData& source) override;
 
     /** The semitone of an entry read as a signed number: bit 6 is the sign. */
     int getRelativeSemitone (int entry) const noexcept;

@@ -1,5 +1,8 @@
 #include "data/TuneScaleData.h"
 
+#include "data/TuneScaleDataDeserializer.h"
+#include "data/TuneScaleDataSerializer.h"
+
 namespace x48061_data
 {
 namespace
@@ -34,5 +37,15 @@ TuneScaleData& TuneScaleData::operator= (const TuneScaleData& other)
 void TuneScaleData::initialise()
 {
     block = getInitialBlock();
+}
+
+data::SerializedData TuneScaleData::serialize() const
+{
+    return TuneScaleDataSerializer (*this).serialize();
+}
+
+bool TuneScaleData::deserialize (const data::SerializedData& source)
+{
+    return TuneScaleDataDeserializer (*this).deserialize (source) == 0;
 }
 } // namespace x48061_data

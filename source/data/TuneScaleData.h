@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Data.h"
+#include "data/SerializableData.h"
 #include "data/TuneScaleInformation.h"
 #include "data/TuningBlock.h"
 
@@ -11,7 +12,7 @@ namespace x48061_data
 /** A user tuning scale: for each of the 128 MIDI notes the note it sounds at and
     a fraction. Assignment copies the block only, so information records stay
     with their slot; copy construction copies both. */
-class TuneScaleData : public data::Data, public TuningBlock<128>
+class TuneScaleData : public data::Data, public data::SerializableData, public TuningBlock<128>
 {
 public:
     TuneScaleData();
@@ -21,6 +22,9 @@ public:
     /** Twelve-tone equal temperament: entry k is (k, 0, 0). */
     void initialise();
     static const Block& getInitialBlock();
+
+    data::SerializedData serialize() const override;
+    bool deserialize (const data::SerializedData& source) override;
 
     const TuneScaleInformation& getInformation() const noexcept { return information; }
     void setInformation (const TuneScaleInformation& newInformation) { information = newInformation; }

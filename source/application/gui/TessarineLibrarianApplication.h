@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/ApplicationStartupProcess.h"
+#include "application/SingleInstanceChannel.h"
 #include "application/TerminationSignalWatcher.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -10,6 +12,8 @@
 class tessarineLibrarianApplication : public juce::JUCEApplication
 {
 public:
+    tessarineLibrarianApplication();
+
     const juce::String getApplicationName() override;
     const juce::String getApplicationVersion() override;
     bool moreThanOneInstanceAllowed() override;
@@ -19,5 +23,11 @@ public:
     void systemRequestedQuit() override;
 
 private:
+    /** The command line with relative file paths made absolute, so that the
+        running instance finds the files whatever its working folder. */
+    juce::String getCommandLineForRunningInstance() const;
+
+    x48061_application::ApplicationStartupProcess startup;
+    std::unique_ptr<application::SingleInstanceChannel> instanceChannel;
     std::unique_ptr<application::TerminationSignalWatcher> terminationWatcher;
 };

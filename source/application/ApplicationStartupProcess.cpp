@@ -1,0 +1,40 @@
+#include "application/ApplicationStartupProcess.h"
+
+#include "application/PreferencesData.h"
+#include "application/PreferencesKeys.h"
+
+namespace x48061_application
+{
+using x48061_preferences::PreferencesData;
+namespace PreferencesKeys = x48061_preferences::PreferencesKeys;
+
+ApplicationStartupProcess::ApplicationStartupProcess (ApplicationHooks hooksToUse)
+    : hooks (std::move (hooksToUse))
+{
+}
+
+ApplicationStartupProcess::~ApplicationStartupProcess()
+{
+    cancelPendingUpdate();
+}
+
+void ApplicationStartupProcess::armCompletion()
+{
+    if (PreferencesData::getInstance().getBool (PreferencesKeys::midiPortAutoScan, true) && hooks.startPortScan != nullptr)
+        hooks.startPortScan();
+    else
+        triggerAsyncUpdate();
+}
+
+void ApplicationStartupProcess::handleAsyncUpdate()
+{
+    if (startupCompleted)
+        return;
+
+    if (! fileOpenedFromCommandLine && PreferencesData::getInstance().getBool (PreferencesKeys::autoReceive, true)
+        && hooks.invokeReceiveAll != nullptr)
+        hooks.invokeReceiveAll();
+
+    startupCompleted = true;
+}
+} // namespace x48061_application

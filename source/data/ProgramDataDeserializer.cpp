@@ -1,0 +1,11 @@
+#include "data/ProgramDataDeserializer.h"
+
+#include "data/ProgramContainerFormat.h"
+
+namespace x48061_data
+{
+int ProgramDataDeserializer::deserialize (const data::SerializedData& source)
+{
+    return ProgramContainerFormat::Container::deserialize (record, source, ProgramContainerFormat::tags);
+}
+} // namespace x48061_data

@@ -1,0 +1,11 @@
+#include "data/TuneOctDataSerializer.h"
+
+#include "data/TuneOctContainerFormat.h"
+
+namespace x48061_data
+{
+data::SerializedData TuneOctDataSerializer::serialize() const
+{
+    return TuneOctContainerFormat::Container::serialize (record, TuneOctContainerFormat::tags);
+}
+} // namespace x48061_data
