@@ -156,28 +156,14 @@ TEST_F (CliTestFixture, ReadFailuresExitWithThirtyPlusTheReadCodeAndTheSystemsMe
     x48061_data::TuneScaleData scale;
     ASSERT_EQ (x48061_file::TuneScaleFileWriter (&scale).write (file ("scale-only.tsrnprog")), 0);
 
-    struct Case
-    {
-        juce::StringArray arguments;
-        int exitCode;
-        const char* message;
-    };
-
-    const Case cases[] = {
+    expectFailures ({
         { { "show", path ("missing.tsrnlib") }, 44, "The file is not supported format file." },
         { { "show", path ("text.tsrnlib") }, 44, "The file is not supported format file." },
         { { "show", path ("scale-only.tsrnprog") }, 47, "The file does not include program data." },
         { { "show", path ("wrong.tsrne_all") }, 35, "Invalid Type3" },
         { { "import-tone-drafter", path ("wrong.tsrne_all"), path ("out.tsrnlib") }, 35, "Invalid Type3" },
         { { "make-preset", path ("text.tsrnlib"), path ("out.tsrnpreset"), "--id=X", "--name=Y" }, 44, "The file is not supported format file." },
-    };
-
-    for (const auto& testCase : cases)
-    {
-        const auto result = run (testCase.arguments);
-        EXPECT_EQ (result.exitCode, testCase.exitCode) << testCase.arguments.joinIntoString (" ");
-        EXPECT_TRUE (result.err.contains (testCase.message)) << result.err;
-    }
+    });
 
     EXPECT_FALSE (file ("out.tsrnlib").exists());
     EXPECT_FALSE (file ("out.tsrnpreset").exists());

@@ -106,28 +106,13 @@ TEST_F (CliSynthesizerTest, CommunicationFailuresExitWithTenPlusTheResultAndLeav
     writeLibrary ("lib.tsrnlib", makeDistinctLibrary ("Mine "));
     const auto before = bytesOf (file ("lib.tsrnlib"));
 
-    struct Case
-    {
-        juce::StringArray arguments;
-        int exitCode;
-        const char* message;
-    };
-
-    const Case cases[] = {
-        { { "receive-all", path ("out.tsrnlib"), "--virtual", "--virtual-fault=silent:identity" }, 13, "Please check the MIDI port settings in the Librarian." },
-        { { "receive-programs", path ("lib.tsrnlib"), "1", "2", "--virtual", "--virtual-fault=nak:program:2" }, 15, "" },
-        { { "write-all", path ("lib.tsrnlib"), "--virtual", "--virtual-fault=nak:scale:3" }, 16, "" },
-        { { "receive-tuning", path ("lib.tsrnlib"), "--octave=1", "--virtual", "--virtual-fault=broken:octave:1" }, 18, "" },
+    expectFailures ({
+        { { "receive-all", path ("out.tsrnlib"), "--virtual", "--virtual-fault=silent:identity" }, 13, "Timeout.\nPlease check the MIDI port settings in the Librarian." },
+        { { "receive-programs", path ("lib.tsrnlib"), "1", "2", "--virtual", "--virtual-fault=nak:program:2" }, 15, "Failed to communicate with the tessarine." },
+        { { "write-all", path ("lib.tsrnlib"), "--virtual", "--virtual-fault=nak:scale:3" }, 16, "Error occurred while writing data.\nPlease check tuning or any MIDI dump has finished." },
+        { { "receive-tuning", path ("lib.tsrnlib"), "--octave=1", "--virtual", "--virtual-fault=broken:octave:1" }, 18, "Received MIDI message is broken." },
         { { "receive-all", path ("out.tsrnlib"), "--virtual", "--in=nowhere", "--out=nowhere" }, 12, "Failed to open the MIDI port." },
-    };
-
-    for (const auto& testCase : cases)
-    {
-        const auto result = run (testCase.arguments);
-        EXPECT_EQ (result.exitCode, testCase.exitCode) << testCase.arguments.joinIntoString (" ") << "\n" << result.err;
-        EXPECT_TRUE (result.err.contains (testCase.message)) << result.err;
-        EXPECT_TRUE (result.err.isNotEmpty());
-    }
+    });
 
     EXPECT_EQ (bytesOf (file ("lib.tsrnlib")), before);
     EXPECT_FALSE (file ("out.tsrnlib").exists());

@@ -33,6 +33,25 @@ protected:
         ASSERT_EQ (result.exitCode, 0) << result.err;
     }
 
+    /** A command that must fail with an exit status and a message on standard error. */
+    struct FailureCase
+    {
+        juce::StringArray arguments;
+        int exitCode;
+        const char* message;
+    };
+
+    void expectFailures (std::initializer_list<FailureCase> cases) const
+    {
+        for (const auto& testCase : cases)
+        {
+            const auto result = run (testCase.arguments);
+            EXPECT_EQ (result.exitCode, testCase.exitCode) << testCase.arguments.joinIntoString (" ") << "\n" << result.err;
+            EXPECT_TRUE (result.err.contains (testCase.message)) << result.err;
+            EXPECT_TRUE (result.err.isNotEmpty()) << testCase.arguments.joinIntoString (" ");
+        }
+    }
+
     static juce::MemoryBlock bytesOf (const juce::File& source)
     {
         juce::MemoryBlock bytes;

@@ -81,26 +81,12 @@ TEST_F (CliTuningTest, FailedImportsLeaveTheLibraryAsItWas)
     file ("broken.kbm").replaceWithText ("! broken map\nxyz\n");
     const auto before = bytesOf (file ("lib.tsrnlib"));
 
-    struct Case
-    {
-        juce::StringArray arguments;
-        int exitCode;
-        const char* message;
-    };
-
-    const Case cases[] = {
+    expectFailures ({
         { { "import-scala", path ("lib.tsrnlib"), "--scale=1", path ("missing.scl") }, 31, "Failed to open the file." },
         { { "import-scala", path ("lib.tsrnlib"), "--scale=1", path ("broken.scl") }, 60, "Failed to import scala data." },
         { { "import-scala", path ("lib.tsrnlib"), "--scale=1", path ("meantone.scl"), "--map=" + path ("broken.kbm") }, 61, "Failed to import map data." },
         { { "template", path ("missing.tsrnlib"), "--scale=1", "LM003" }, 44, "The file is not supported format file." },
-    };
-
-    for (const auto& testCase : cases)
-    {
-        const auto result = run (testCase.arguments);
-        EXPECT_EQ (result.exitCode, testCase.exitCode) << testCase.arguments.joinIntoString (" ");
-        EXPECT_TRUE (result.err.contains (testCase.message)) << result.err;
-    }
+    });
 
     EXPECT_EQ (bytesOf (file ("lib.tsrnlib")), before);
     EXPECT_FALSE (file ("missing.tsrnlib").exists());

@@ -144,26 +144,24 @@ int ShownFileReader::readPreset (const juce::File& file, ShownFileRecords& recor
 
 int ShownFileReader::readTuneScale (const juce::File& file, ShownFileRecords& records)
 {
-    x48061_data::TuneScaleData scale;
-
-    if (const auto result = x48061_file::TuneScaleFileReader (&scale).read (file); result != 0)
-        return result;
-
-    records.kind = "tunescale";
-    records.scales.push_back (scale);
-    takeTuningInformation (file, records);
-    return 0;
+    return readTuning<x48061_file::TuneScaleFileReader> (file, records, "tunescale", records.scales);
 }
 
 int ShownFileReader::readTuneOct (const juce::File& file, ShownFileRecords& records)
 {
-    x48061_data::TuneOctData octave;
+    return readTuning<x48061_file::TuneOctFileReader> (file, records, "tuneoct", records.octaves);
+}
 
-    if (const auto result = x48061_file::TuneOctFileReader (&octave).read (file); result != 0)
+template <typename Reader, typename Record>
+int ShownFileReader::readTuning (const juce::File& file, ShownFileRecords& records, const char* kind, std::vector<Record>& target)
+{
+    Record tuning;
+
+    if (const auto result = Reader (&tuning).read (file); result != 0)
         return result;
 
-    records.kind = "tuneoct";
-    records.octaves.push_back (octave);
+    records.kind = kind;
+    target.push_back (tuning);
     takeTuningInformation (file, records);
     return 0;
 }

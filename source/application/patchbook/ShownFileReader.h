@@ -26,6 +26,9 @@ private:
     static int readTuneScale (const juce::File& file, ShownFileRecords& records);
     static int readTuneOct (const juce::File& file, ShownFileRecords& records);
 
+    template <typename Reader, typename Record>
+    static int readTuning (const juce::File& file, ShownFileRecords& records, const char* kind, std::vector<Record>& target);
+
     /** The tuning readers keep only the blocks (tuning information stays with
         the slot it is loaded into); the information written in the file is
         taken from the archive itself. */
