@@ -36,10 +36,11 @@ stage "configure (sanitizers)" cmake -S . -B build/ci-sanitize -DCMAKE_BUILD_TYP
 stage "build (sanitizers)" cmake --build build/ci-sanitize -j "${jobs}"
 stage "test (sanitizers)" run_tests build/ci-sanitize
 # Mutated library, preset, program and tone-drafter files and XML documents,
-# a bounded number of inputs per reader under the sanitizers.
+# a bounded number of inputs per reader under the sanitizers, from a fixed
+# seed so that a failure can be reproduced.
 stage "fuzz file readers (sanitizers)" bash -c '
     for target in library preset program tonedrafter xml; do
-        build/ci-sanitize/tests/fuzzing/file_fuzz "${target}" 20000 "${RANDOM}" || exit 1
+        build/ci-sanitize/tests/fuzzing/file_fuzz "${target}" 20000 1 || exit 1
     done'
 
 echo "==> all stages passed in $((SECONDS - started)) s"

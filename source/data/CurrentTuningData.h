@@ -35,8 +35,18 @@ public:
     const EditBuffer& getEditBuffer() const noexcept { return editBuffer; }
     void setEditBuffer (const EditBuffer& entries) noexcept { editBuffer = entries; }
 
-    TuningEntry getEditEntry (int entry) const { return editBuffer.at ((size_t) entry); }
-    void setEditEntry (int entry, const TuningEntry& value) { editBuffer.at ((size_t) entry) = value; }
+    /** One entry of the edit buffer; an entry outside the buffer reads as zero. */
+    TuningEntry getEditEntry (int entry) const noexcept
+    {
+        return juce::isPositiveAndBelow (entry, numEntries) ? editBuffer[(size_t) entry] : TuningEntry {};
+    }
+
+    /** Replaces one entry; an entry outside the buffer is ignored. */
+    void setEditEntry (int entry, const TuningEntry& value) noexcept
+    {
+        if (juce::isPositiveAndBelow (entry, numEntries))
+            editBuffer[(size_t) entry] = value;
+    }
 
     /** Whether the tuning editor shows an entry one semitone higher with a
         negative cent value; writing a note value takes it into account. */

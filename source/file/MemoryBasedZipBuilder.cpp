@@ -24,7 +24,11 @@ void MemoryBasedZipBuilder::addEntry (const juce::String& name, const juce::Memo
 {
     DataEntry entry;
     entry.name = name;
-    entry.data = data;
+
+    // JUCE's assignment copies even an empty block with memcpy from a null pointer.
+    if (! data.isEmpty())
+        entry.data = data;
+
     entry.compressionLevel = defaultCompressionLevel;
     entry.storedPathname = storedPathname.isNotEmpty() ? storedPathname : name;
     entries.push_back (std::move (entry));

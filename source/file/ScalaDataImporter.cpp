@@ -7,6 +7,7 @@
 #include "data/SetTuneOctEditAction.h"
 #include "data/SetTuneScaleEditAction.h"
 #include "data/TransactionNames.h"
+#include "file/FileResultCodes.h"
 #include "file/ScalaKeyboardMapParser.h"
 #include "file/ScalaScaleParser.h"
 #include "file/ScalaState.h"
@@ -69,7 +70,7 @@ int ScalaDataImporter::read (const juce::File& file)
         applyToScale (slot - SelectedTuningSlot::firstScaleSlot, *entries);
     }
 
-    return readErrorNoError;
+    return readNoError;
 }
 
 int ScalaDataImporter::readMap (const juce::File& file)
@@ -87,7 +88,7 @@ int ScalaDataImporter::readMap (const juce::File& file)
 
     map.mapFileName = file.getFileName();
     ScalaState::getInstance().getKeyboardMap() = map;
-    return readErrorNoError;
+    return readNoError;
 }
 
 void ScalaDataImporter::resetMap()

@@ -15,11 +15,6 @@ namespace x48061_file
 class ScalaDataImporter : public file::FileReader
 {
 public:
-    static constexpr int readErrorNoError = 0;
-    static constexpr int readErrorOpenFile = 1;
-    static constexpr int readErrorFailedToImportScalaData = 30;
-    static constexpr int readErrorFailedToImportMapData = 31;
-
     /** Imports a scale file (".scl"): 0, 1 or 30. Nothing changes on failure. */
     int read (const juce::File& file) override;
 

@@ -1,30 +1,13 @@
 #include "file/TextScalaFileWriter.h"
 
+#include "file/FileReplacer.h"
+
 #include <array>
 #include <charconv>
-#include <filesystem>
 #include <utility>
 
 namespace x48061_file
 {
-namespace
-{
-/** A file that the user marked read-only is never replaced, even by a user
-    whom the system would let write it. */
-bool isProtected (const juce::File& target)
-{
-    if (! target.existsAsFile())
-        return false;
-
-    using std::filesystem::perms;
-    std::error_code error;
-    const auto permissions = std::filesystem::status (target.getFullPathName().toStdString(), error).permissions();
-    const auto anyWrite = perms::owner_write | perms::group_write | perms::others_write;
-
-    return error || (permissions & anyWrite) == perms::none || ! target.hasWriteAccess();
-}
-} // namespace
-
 void TextScalaFileWriter::addEntry (DataEntry entry)
 {
     information.push_back ({ entry.name, numLines, entry.lines.size() });
@@ -46,29 +29,8 @@ juce::String TextScalaFileWriter::buildText (const juce::File& target) const
 
 int TextScalaFileWriter::writeToFile (const juce::File& target) const
 {
-    if (target.isDirectory() || isProtected (target))
-        return writeErrorDeleteFile;
-
     const auto text = buildText (target);
-    juce::TemporaryFile temporary (target, juce::TemporaryFile::useHiddenFile);
-
-    {
-        juce::FileOutputStream stream (temporary.getFile());
-
-        if (! stream.openedOk())
-            return writeErrorOpenFile;
-
-        if (! stream.write (text.toRawUTF8(), text.getNumBytesAsUTF8()))
-            return writeErrorWriteData;
-
-        stream.flush();
-
-        if (stream.getStatus().failed())
-            return writeErrorWriteData;
-    }
-
-    // The temporary file is deleted when it could not take the target's place.
-    return temporary.overwriteTargetFileWithTemporary() ? writeErrorNoError : writeErrorDeleteFile;
+    return FileReplacer::replace (target, juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
 }
 
 juce::String TextScalaFileWriter::formatDecimal (double value)

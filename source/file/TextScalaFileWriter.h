@@ -13,11 +13,6 @@ namespace x48061_file
 class TextScalaFileWriter
 {
 public:
-    static constexpr int writeErrorNoError = 0;
-    static constexpr int writeErrorDeleteFile = 1;
-    static constexpr int writeErrorOpenFile = 2;
-    static constexpr int writeErrorWriteData = 3;
-
     /** A named piece of the file: a few lines that belong together. */
     struct DataEntry
     {
@@ -39,8 +34,8 @@ public:
     /** The first line ("! " and the file's name) and the pieces, as written. */
     juce::String buildText (const juce::File& target) const;
 
-    /** A write result code: 1 when an existing target cannot be replaced, 2
-        when the file cannot be created, 3 when the data cannot be written. */
+    /** A write result code: 1 when the target is a read-only file, 2 when the
+        file cannot be created, 3 when the data cannot be written. */
     int writeToFile (const juce::File& target) const;
 
     /** A number with six decimals and always a period, whatever the locale. */

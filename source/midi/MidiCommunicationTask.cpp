@@ -35,15 +35,17 @@ AnalyzedInformation MidiCommunicationTask::waitForMessage (std::initializer_list
     // Blocks until a message arrives or the time is up: waiting costs no processor time.
     for (;;)
     {
-        const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds> (deadline - Clock::now()).count();
+        const auto now = Clock::now();
 
-        if (remaining < 0)
+        if (now >= deadline)
             return {};
 
+        // Rounded up, so the wait never ends before the full timeout.
+        const auto remaining = std::chrono::ceil<std::chrono::milliseconds> (deadline - now).count();
         const auto message = queue.waitAndPop ((int) remaining);
 
         if (! message.has_value())
-            return {};
+            continue;
 
         auto information = analyzer.analyze (*message);
 

@@ -150,7 +150,7 @@ MidiDeviceManager::DriverStatus MidiDeviceManager::getDriverStatus() const
     if (inputIndex < 0 || outputIndex < 0)
         return DriverStatus::unknownPorts;
 
-    if (! MidiServiceRegistry::getActiveService()->hasVendorDriverNotion())
+    if (! MidiServiceRegistry::getActiveService()->reportsDriverIdentifiers())
         return DriverStatus::noDriverNotion;
 
     if (midi.IsVendorDriverInput (inputIndex) && midi.IsVendorDriverOutput (outputIndex))

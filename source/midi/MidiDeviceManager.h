@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ListenerHolder.h"
+#include "application/MidiPortSettingsTarget.h"
 #include "data/Singleton.h"
 #include "midi/MidiDeviceManagerListener.h"
 #include "midi/MidiDeviceScanner.h"
@@ -15,6 +16,7 @@ namespace midi
     USB-MIDI driver. Message thread only. */
 class MidiDeviceManager : public Singleton<MidiDeviceManager>,
                           public ListenerHolder<MidiDeviceManagerListener>,
+                          public x48061_preferences::MidiPortSettingsTarget,
                           private MidiDeviceScannerListener
 {
 public:
@@ -35,10 +37,11 @@ public:
     void startScan();
     bool isScanCompleted() const noexcept { return scanCompleted; }
 
-    void setAutoScan (bool shouldScan) noexcept { autoScan = shouldScan; }
+    // The port preferences; they take effect the next time the ports are opened.
+    void setAutoScan (bool shouldScan) override { autoScan = shouldScan; }
     bool isAutoScan() const noexcept { return autoScan; }
-    void setInputPortName (const juce::String& name) { inputPortName = name; }
-    void setOutputPortName (const juce::String& name) { outputPortName = name; }
+    void setInputPortName (const juce::String& name) override { inputPortName = name; }
+    void setOutputPortName (const juce::String& name) override { outputPortName = name; }
     const juce::String& getInputPortName() const noexcept { return inputPortName; }
     const juce::String& getOutputPortName() const noexcept { return outputPortName; }
 

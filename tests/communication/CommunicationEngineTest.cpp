@@ -6,6 +6,8 @@
 #include "midi/ProgramDataReceiver.h"
 #include "midi/SysExGenerator.h"
 
+#include <chrono>
+
 namespace
 {
 using midi::MidiCommunicationResult;
@@ -63,10 +65,10 @@ TEST_F (CommunicationEngineTest, DefaultTimeoutsHoldWithoutTheTestHook)
     // A reply 3001 ms late is not accepted: nobody answering ends the inquiry after 3000 ms.
     rig.answersIdentity = false;
     x48061_midi::DeviceInquiry inquiry (portLayer());
-    const auto start = juce::Time::getMillisecondCounter();
+    const auto start = std::chrono::steady_clock::now();
 
     EXPECT_EQ (inquiry.inquire(), MidiCommunicationResult::timeout);
-    EXPECT_GE (juce::Time::getMillisecondCounter() - start, 3000u);
+    EXPECT_GE (std::chrono::steady_clock::now() - start, std::chrono::milliseconds (3000));
 }
 
 TEST_F (CommunicationEngineTest, InquiryLearnsChannelAndRejectsOtherDevices)

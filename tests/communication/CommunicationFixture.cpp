@@ -6,6 +6,7 @@
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiCommunicationSession.h"
 #include "midi/MidiDeviceManager.h"
+#include "midi/WriteWarningPreference.h"
 
 #include <random>
 
@@ -31,6 +32,7 @@ void CommunicationFixture::SetUp()
         lastDetail = state.detail;
     };
 
+    x48061_midi::WriteWarningPreference::setWarningEnabled (true);
     x48061_data::DataCenter::getInstance().getLibrary().initialise();
     application::ApplicationUndoManager::getInstance().clearUndoHistory();
 }

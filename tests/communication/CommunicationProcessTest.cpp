@@ -9,6 +9,7 @@
 #include "midi/ReceiveLibraryProcess.h"
 #include "midi/ReceiveSelectedProgramProcess.h"
 #include "midi/WriteLibraryProcess.h"
+#include "midi/WriteWarningPreference.h"
 
 #include <mutex>
 
@@ -237,5 +238,18 @@ TEST_F (CommunicationProcessTest, DeclinedWriteWarningStartsNothing)
 
     EXPECT_TRUE (rig.getReceivedMessages().empty());
     EXPECT_EQ (presenter.getNumWriteQuestions(), 3);
+}
+TEST_F (CommunicationProcessTest, DoNotConfirmAgainSwitchesTheWarningOff)
+{
+    presenter.setWriteAnswer (true, true);
+
+    manager().writeTuning (3);
+    manager().writeTuning (9);
+
+    EXPECT_EQ (presenter.getNumWriteQuestions(), 1);
+    EXPECT_FALSE (x48061_midi::WriteWarningPreference::isWarningEnabled());
+    EXPECT_EQ (rig.countReceived (0x45), 1);
+    EXPECT_EQ (rig.countReceived (0x44), 1);
+    EXPECT_EQ (rig.getMemory().getTuneOct (3).getBlock(), library().getTuneOct (3).getBlock());
 }
 } // namespace

@@ -23,7 +23,7 @@ Bytes bytesOf (const data::SerializedData& data)
     return { begin, begin + data.getSize() };
 }
 
-void appendLittleEndian (Bytes& bytes, uint32_t value, int size)
+void appendLittleEndian (Bytes& bytes, uint64_t value, int size)
 {
     for (int i = 0; i < size; ++i)
         bytes.push_back ((uint8_t) (value >> (8 * i)));

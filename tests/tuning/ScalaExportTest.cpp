@@ -209,7 +209,7 @@ TEST (ScalaExportTest, WriteFailuresKeepTheExistingFile)
     EXPECT_EQ (target.loadFileAsString(), "the user's own scale");
 
     EXPECT_EQ (writer.write (folder.getFile ("missing folder").getChildFile ("x.scl")), 2);
-    EXPECT_EQ (writer.write (folder.getFolder()), 1);
+    EXPECT_EQ (writer.write (folder.getFolder()), 2);
 
     // Replacing a writable file leaves no temporary file behind.
     ASSERT_TRUE (target.setReadOnly (false));

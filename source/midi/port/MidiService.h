@@ -32,9 +32,5 @@ public:
         outlive the returned handle. */
     virtual std::unique_ptr<MidiServiceInput> openInput (int index, MidiByteConsumer& consumer) = 0;
     virtual std::unique_ptr<MidiServiceOutput> openOutput (int index) = 0;
-
-    /** Whether the service can tell the maker's own USB-MIDI driver by its
-        identifiers; without that notion the driver check has nothing to warn about. */
-    virtual bool hasVendorDriverNotion() const { return false; }
 };
 } // namespace midi

@@ -49,8 +49,6 @@ public:
     std::vector<MidiPortInfo> getOutputPorts() override;
     std::unique_ptr<MidiServiceInput> openInput (int index, MidiByteConsumer& consumer) override;
     std::unique_ptr<MidiServiceOutput> openOutput (int index) override;
-    /** Virtual ports carry whatever identifiers they were given. */
-    bool hasVendorDriverNotion() const override { return true; }
 
 private:
     class Input;
