@@ -1,4 +1,5 @@
 #include "CommunicationFixture.h"
+#include "ScriptedMidiPeer.h"
 
 #include "midi/DeviceInquiry.h"
 #include "midi/MidiCommunicationResult.h"
@@ -62,8 +63,8 @@ TEST_F (CommunicationEngineTest, DefaultTimeoutsHoldWithoutTheTestHook)
     EXPECT_EQ (x48061_midi::ExchangeTimeouts::getTransmitMs(), 3000);
     EXPECT_EQ (x48061_midi::ExchangeTimeouts::getCurrentTransmitMs(), 5000);
 
-    // A reply 3001 ms late is not accepted: nobody answering ends the inquiry after 3000 ms.
-    rig.answersIdentity = false;
+    // Nobody answering ends the inquiry after the full 3000 ms, not before.
+    synth().addFault ({ Fault::Kind::silent, Fault::Target::identity });
     x48061_midi::DeviceInquiry inquiry (portLayer());
     const auto start = std::chrono::steady_clock::now();
 
@@ -73,30 +74,41 @@ TEST_F (CommunicationEngineTest, DefaultTimeoutsHoldWithoutTheTestHook)
 
 TEST_F (CommunicationEngineTest, InquiryLearnsChannelAndRejectsOtherDevices)
 {
-    rig.channel = 9;
+    synth().setChannel (9);
     x48061_midi::DeviceInquiry inquiry (portLayer());
     EXPECT_EQ (inquiry.inquire(), 0);
     EXPECT_EQ (inquiry.getFoundChannel(), 9);
-    EXPECT_EQ (inquiry.getVersion(), (std::array<int, 3> { 1, 2, 3 }));
+    EXPECT_EQ (inquiry.getVersion(), (std::array<int, 3> { 1, 0, 0 })) << "the virtual synthesizer's version";
 
-    rig.identityModelLow = 0x45;
+    // Another model of the maker answers the identity request.
+    const test::ScriptedMidiPeer otherModel (*service, "other model",
+                                             { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x42, 0x45, 0x01, 0x00, 0x00, 0x01, 0x02, 0x03, 0x00, 0xF7 });
+    midi::MidiDeviceManager::getInstance().closePorts();
+    useManualPorts ("other model");
+    ASSERT_TRUE (midi::MidiDeviceManager::getInstance().openPorts());
+
     x48061_midi::DeviceInquiry another (portLayer());
     EXPECT_EQ (another.inquire(), MidiCommunicationResult::targetDevice);
+    midi::MidiDeviceManager::getInstance().closePorts();
 }
 
 TEST_F (CommunicationEngineTest, WaitSkipsOtherKindsAndKeepsArrivalOrder)
 {
-    rig.setMemory (makeRandomLibrary (3));
+    const auto memory = makeRandomLibrary (3);
+    synth().loadMemory (memory);
+    synth().setChunkSize (100); // the dumps arrive in pieces
     x48061_midi::ProgramDataReceiver receiver (portLayer(), 0);
-    const x48061_midi::SysExGenerator generator (0, test::SynthRig::productId, -1);
+    const x48061_midi::SysExGenerator generator (0, x48061_midi::VirtualSynthesizer::productId, -1);
 
-    // An Ack queued before the dump is dropped; of two dumps the first is taken.
-    rig.sendToApplication (generator.createFunctionMessage (0x23));
-    rig.sendToApplication (generator.createProgramDataDump (1, rig.getMemory().getProgram (1)), 100);
-    rig.sendToApplication (generator.createProgramDataDump (2, rig.getMemory().getProgram (2)));
+    // The Ack for a dump is answered before the two requested dumps: it is
+    // dropped, and of the two dumps the first is taken.
+    portLayer().Send (CBWXMidiMessage (generator.createProgramDataDump (0, memory.getProgram (0))));
+    portLayer().Send (CBWXMidiMessage (generator.createProgramDataDumpRequest (1)));
+    portLayer().Send (CBWXMidiMessage (generator.createProgramDataDumpRequest (2)));
+    ASSERT_TRUE (synth().waitUntilIdle (patienceMs));
 
-    const auto first = receiver.waitForMessage ({ x48061_midi::AnalyzedInformation::ProgramDataDump }, 1000);
-    const auto second = receiver.waitForMessage ({ x48061_midi::AnalyzedInformation::ProgramDataDump }, 1000);
+    const auto first = receiver.waitForMessage ({ x48061_midi::AnalyzedInformation::ProgramDataDump }, patienceMs);
+    const auto second = receiver.waitForMessage ({ x48061_midi::AnalyzedInformation::ProgramDataDump }, patienceMs);
     const auto none = receiver.waitForMessage ({ x48061_midi::AnalyzedInformation::ProgramDataDump }, 50);
 
     EXPECT_EQ (first.number, 1);
@@ -107,21 +119,30 @@ TEST_F (CommunicationEngineTest, WaitSkipsOtherKindsAndKeepsArrivalOrder)
 
 TEST_F (CommunicationEngineTest, ReceiverMapsEveryAnswer)
 {
-    rig.setMemory (makeRandomLibrary (4));
-    rig.refuseProgramRequests (1, 1);
-    rig.cutProgramDump (2);
-    rig.silenceFromProgram (3);
+    synth().loadMemory (makeRandomLibrary (4));
+    synth().addFault ({ Fault::Kind::nak, Fault::Target::program, 1, 1 });
+    synth().addFault ({ Fault::Kind::broken, Fault::Target::program, 2 });
+    synth().addFault ({ Fault::Kind::silent, Fault::Target::program, 3 });
 
     const struct
     {
         int program;
         int expected;
-    } cases[] = { { 0, 0 }, { 1, 5 }, { 2, 8 }, { 3, 3 } };
+    } cases[] = {
+        { 0, MidiCommunicationResult::noError },
+        { 1, MidiCommunicationResult::receiveNakOnReceive },
+        { 2, MidiCommunicationResult::messageBroken },
+        { 3, MidiCommunicationResult::timeout },
+    };
 
     for (const auto& answer : cases)
     {
         x48061_midi::ProgramDataReceiver receiver (portLayer(), 0);
         EXPECT_EQ (receiver.receive (answer.program), answer.expected) << answer.program;
     }
+
+    x48061_midi::ProgramDataReceiver receiver (portLayer(), 0);
+    ASSERT_EQ (receiver.receive (1), 0) << "the refusal was for one request only";
+    EXPECT_EQ (receiver.getReceived().getBlock(), synthMemory().getProgram (1).getBlock());
 }
 } // namespace

@@ -7,8 +7,12 @@
 #include "midi/MidiCommunicationSession.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/WriteWarningPreference.h"
+#include "midi/port/MidiServiceRegistry.h"
 
+#include <algorithm>
+#include <chrono>
 #include <random>
+#include <thread>
 
 namespace test
 {
@@ -18,11 +22,13 @@ void CommunicationFixture::SetUp()
     CBWXResource::getInstance();
     shortTimeouts.emplace (timeoutDivisor);
 
-    tessarinePair = rig.addPortPair ("tessarine");
-    rig.attachTo (tessarinePair);
+    service = std::make_shared<midi::VirtualMidiService>();
+    midi::MidiServiceRegistry::setActiveService (service);
 
-    auto& deviceManager = midi::MidiDeviceManager::getInstance();
-    deviceManager.setProductId (SynthRig::productId);
+    if (startsWithSynthesizer)
+        addSynthesizer (synthesizerName);
+
+    midi::MidiDeviceManager::getInstance().setProductId (x48061_midi::VirtualSynthesizer::productId);
 
     auto& manager = x48061_midi::MidiCommunicationManager::getInstance();
     manager.setPresenter (&presenter);
@@ -41,15 +47,54 @@ void CommunicationFixture::TearDown()
 {
     x48061_midi::MidiCommunicationManager::deleteInstance();
     midi::MidiDeviceManager::deleteInstance();
+    synthesizers.clear();
+    midi::MidiServiceRegistry::setActiveService (nullptr);
+    service.reset();
     shortTimeouts.reset();
+}
+
+x48061_midi::VirtualSynthesizer& CommunicationFixture::addSynthesizer (const juce::String& portName,
+                                                                       x48061_midi::VirtualSynthesizer::Settings settings)
+{
+    settings.portName = portName;
+    return *synthesizers.emplace_back (std::make_unique<x48061_midi::VirtualSynthesizer> (service, settings));
+}
+
+std::vector<CommunicationFixture::Message> CommunicationFixture::receivedBy (x48061_midi::VirtualSynthesizer& synthesizer)
+{
+    std::vector<Message> messages;
+
+    for (const auto& entry : synthesizer.getLog().getEntries())
+        if (! entry.sent)
+            messages.push_back (entry.bytes);
+
+    return messages;
+}
+
+int CommunicationFixture::countReceived (uint8_t function)
+{
+    const auto messages = received();
+    return (int) std::count_if (messages.begin(), messages.end(), [function] (const Message& message)
+                                { return message.size() > 6 && message[1] == 0x42 && message[6] == function; });
+}
+
+std::vector<int> CommunicationFixture::requestedPrograms()
+{
+    std::vector<int> programs;
+
+    for (const auto& message : received())
+        if (message.size() == 10 && message[1] == 0x42 && message[6] == 0x1C)
+            programs.push_back (message[8] * 128 + message[7]);
+
+    return programs;
 }
 
 void CommunicationFixture::useManualPorts (const juce::String& name)
 {
     auto& deviceManager = midi::MidiDeviceManager::getInstance();
     deviceManager.setAutoScan (false);
-    deviceManager.setInputPortName (name + " IN");
-    deviceManager.setOutputPortName (name + " OUT");
+    deviceManager.setInputPortName (name);
+    deviceManager.setOutputPortName (name);
 }
 
 x48061_data::LibraryData CommunicationFixture::makeRandomLibrary (int seed)
@@ -96,6 +141,21 @@ bool CommunicationFixture::sameBlocks (const x48061_data::LibraryData& a, const 
         if (a.getTuneScale (n).getBlock() != b.getTuneScale (n).getBlock()
             || a.getTuneOct (n).getBlock() != b.getTuneOct (n).getBlock())
             return false;
+
+    return true;
+}
+
+bool CommunicationFixture::waitOnThisThread (const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (patienceMs);
+
+    while (! condition())
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+
+        std::this_thread::sleep_for (std::chrono::milliseconds (1));
+    }
 
     return true;
 }

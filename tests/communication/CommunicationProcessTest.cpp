@@ -11,7 +11,6 @@
 #include "midi/WriteLibraryProcess.h"
 #include "midi/WriteWarningPreference.h"
 
-#include <mutex>
 
 namespace
 {
@@ -35,20 +34,20 @@ class WholeLibraryTest : public CommunicationFixture, public ::testing::WithPara
 TEST_P (WholeLibraryTest, ReceiveAndWriteAreByteExactIn113ExchangesEach)
 {
     useManualPorts();
-    rig.channel = GetParam();
+    synth().setChannel (GetParam());
     const auto onSynth = makeRandomLibrary (GetParam() + 1);
-    rig.setMemory (onSynth);
+    synth().loadMemory (onSynth);
 
     manager().receiveLibrary();
 
     EXPECT_TRUE (sameBlocks (library(), onSynth));
-    EXPECT_EQ (rig.getReceivedMessages().size(), 113u);
-    EXPECT_EQ (rig.countReceived (0x1C), 100);
-    EXPECT_EQ (rig.countReceived (0x14), 6);
-    EXPECT_EQ (rig.countReceived (0x15), 6);
+    EXPECT_EQ (received().size(), 113u);
+    EXPECT_EQ (countReceived (0x1C), 100);
+    EXPECT_EQ (countReceived (0x14), 6);
+    EXPECT_EQ (countReceived (0x15), 6);
 
     // Every tessarine message went out on the channel the identity reply named.
-    for (const auto& message : rig.getReceivedMessages())
+    for (const auto& message : received())
     {
         if (message[1] == 0x42)
         {
@@ -56,18 +55,18 @@ TEST_P (WholeLibraryTest, ReceiveAndWriteAreByteExactIn113ExchangesEach)
         }
     }
 
-    rig.clearLog();
+    synth().getLog().clear();
     const auto edited = makeRandomLibrary (GetParam() + 100);
     library().copyFrom (edited);
     presenter.setWriteAnswer (true);
 
     manager().writeLibrary();
 
-    EXPECT_TRUE (sameBlocks (rig.getMemory(), edited));
-    EXPECT_EQ (rig.getReceivedMessages().size(), 113u);
-    EXPECT_EQ (rig.countReceived (0x4C), 100);
-    EXPECT_EQ (rig.countReceived (0x44), 6);
-    EXPECT_EQ (rig.countReceived (0x45), 6);
+    EXPECT_TRUE (sameBlocks (synthMemory(), edited));
+    EXPECT_EQ (received().size(), 113u);
+    EXPECT_EQ (countReceived (0x4C), 100);
+    EXPECT_EQ (countReceived (0x44), 6);
+    EXPECT_EQ (countReceived (0x45), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P (Channels, WholeLibraryTest, ::testing::Values (0, 15));
@@ -79,20 +78,20 @@ protected:
     {
         CommunicationFixture::SetUp();
         useManualPorts();
-        rig.setMemory (makeRandomLibrary (7));
+        synth().loadMemory (makeRandomLibrary (7));
     }
 
-    int countRequests (int program) const
+    int countRequests (int program)
     {
-        const auto requested = rig.getRequestedPrograms();
+        const auto requested = requestedPrograms();
         return (int) std::count (requested.begin(), requested.end(), program);
     }
 };
 
 TEST_F (CommunicationProcessTest, RefusedTwiceThenAnsweredGoesOnWithAFreshBudget)
 {
-    rig.refuseProgramRequests (37, 2);
-    rig.refuseProgramRequests (38, 5); // needs the whole budget again
+    synth().addFault ({ Fault::Kind::nak, Fault::Target::program, 37, 2 });
+    synth().addFault ({ Fault::Kind::nak, Fault::Target::program, 38, 5 }); // needs the whole budget again
 
     x48061_data::LibraryData target;
     x48061_midi::ReceiveLibraryProcess process (target);
@@ -100,12 +99,14 @@ TEST_F (CommunicationProcessTest, RefusedTwiceThenAnsweredGoesOnWithAFreshBudget
     EXPECT_EQ (runUnderPresenter (process), 0);
     EXPECT_EQ (countRequests (37), 3);
     EXPECT_EQ (countRequests (38), 6);
-    EXPECT_TRUE (sameBlocks (target, rig.getMemory()));
+    EXPECT_TRUE (sameBlocks (target, synthMemory()));
 }
 
 TEST_F (CommunicationProcessTest, SilenceFromProgram50EndsAfterSixAttemptsAndLeavesTheLibrary)
 {
-    rig.silenceFromProgram (50);
+    for (int program = 50; program < x48061_data::LibraryData::numPrograms; ++program)
+        synth().addFault ({ Fault::Kind::silent, Fault::Target::program, program });
+
     const auto before = library();
 
     manager().receiveLibrary();
@@ -120,19 +121,22 @@ TEST_F (CommunicationProcessTest, SilenceFromProgram50EndsAfterSixAttemptsAndLea
 
 TEST_F (CommunicationProcessTest, RefusedWriteStopsAtOnceWithoutRetry)
 {
-    rig.refuseDumps = true;
+    synth().addFault ({ Fault::Kind::nak, Fault::Target::program, 0 });
+    const auto before = synthMemory();
+    library().copyFrom (makeRandomLibrary (8));
 
     x48061_midi::WriteLibraryProcess process (library());
 
     EXPECT_EQ (runUnderPresenter (process), MidiCommunicationResult::receiveNakOnWrite);
-    EXPECT_EQ (rig.countReceived (0x4C), 1);
+    EXPECT_EQ (countReceived (0x4C), 1);
+    EXPECT_TRUE (sameBlocks (synthMemory(), before));
     EXPECT_EQ (lastStatus, MidiCommunicationResult::getMessage (MidiCommunicationResult::receiveNakOnWrite));
 }
 
 TEST_F (CommunicationProcessTest, BrokenDumpFailsEachAttemptAtOnce)
 {
     shortTimeouts.reset(); // the real timeouts: a broken dump must not wait for them
-    rig.cutProgramDump (10);
+    synth().addFault ({ Fault::Kind::broken, Fault::Target::program, 10 });
 
     x48061_data::LibraryData target;
     x48061_midi::ReceiveLibraryProcess process (target);
@@ -146,22 +150,24 @@ TEST_F (CommunicationProcessTest, BrokenDumpFailsEachAttemptAtOnce)
 
 TEST_F (CommunicationProcessTest, CancelDuringTheScalesSkipsTheOctaves)
 {
-    rig.onMessage = [this] (const std::vector<uint8_t>& message)
+    x48061_data::LibraryData target;
+    x48061_midi::ReceiveLibraryProcess process (target);
+
+    // Cancel while the first scale is asked for; its answer comes only once
+    // the cancel has reached the process.
+    synth().setMessageObserver ([this, &process] (std::span<const uint8_t> message)
     {
         if (message.size() > 6 && message[1] == 0x42 && message[6] == 0x14)
         {
             presenter.requestCancel();
-            rig.latencyMs = 100; // time for the cancel request to reach the thread
+            waitOnThisThread ([&process] { return process.isCanceled(); });
         }
-    };
-
-    x48061_data::LibraryData target;
-    x48061_midi::ReceiveLibraryProcess process (target);
+    });
 
     EXPECT_EQ (presenter.runCommunication (process.getTitle(), process), 1);
     EXPECT_EQ (process.getStatusMessage(), MidiCommunicationResult::getMessage (MidiCommunicationResult::canceled));
-    EXPECT_EQ (rig.countReceived (0x14), 1);
-    EXPECT_EQ (rig.countReceived (0x15), 0);
+    EXPECT_EQ (countReceived (0x14), 1);
+    EXPECT_EQ (countReceived (0x15), 0);
 }
 
 TEST_F (CommunicationProcessTest, SelectedProgramsAreAskedForInListOrderWithProgress)
@@ -169,25 +175,21 @@ TEST_F (CommunicationProcessTest, SelectedProgramsAreAskedForInListOrderWithProg
     x48061_data::LibraryData target;
     x48061_midi::ReceiveSelectedProgramProcess process ({ 5, 2, 9 }, target);
 
-    // The progress when a request arrives is the one the previous step left.
-    std::mutex progressLock;
-    std::vector<float> progressAtRequest;
-    rig.onMessage = [&] (const std::vector<uint8_t>& message)
+    // The progress when a request goes out is the one the previous step left.
+    std::vector<float> progressAtRequest; // written on the communication thread only while it runs
+    synth().setMessageObserver ([&] (std::span<const uint8_t> message)
     {
         if (message.size() == 10 && message[6] == 0x1C)
-        {
-            const std::lock_guard<std::mutex> guard (progressLock);
             progressAtRequest.push_back (process.getProgress());
-        }
-    };
+    });
 
     EXPECT_EQ (runUnderPresenter (process), 0);
-    EXPECT_EQ (rig.getRequestedPrograms(), (std::vector<int> { 5, 2, 9 }));
+    EXPECT_EQ (requestedPrograms(), (std::vector<int> { 5, 2, 9 }));
     EXPECT_EQ (progressAtRequest, (std::vector<float> { 0.0f, 0.0f, 1.0f / 3.0f }));
     EXPECT_FLOAT_EQ (process.getProgress(), 2.0f / 3.0f);
 
     for (const auto number : { 5, 2, 9 })
-        EXPECT_EQ (target.getProgram (number).getBlock(), rig.getMemory().getProgram (number).getBlock());
+        EXPECT_EQ (target.getProgram (number).getBlock(), synthMemory().getProgram (number).getBlock());
 }
 
 TEST_F (CommunicationProcessTest, ReceivedSelectionIsOneUndoTransaction)
@@ -198,8 +200,8 @@ TEST_F (CommunicationProcessTest, ReceivedSelectionIsOneUndoTransaction)
 
     manager().receiveSelectedPrograms();
 
-    EXPECT_EQ (library().getProgram (3).getBlock(), rig.getMemory().getProgram (3).getBlock());
-    EXPECT_EQ (library().getProgram (7).getBlock(), rig.getMemory().getProgram (7).getBlock());
+    EXPECT_EQ (library().getProgram (3).getBlock(), synthMemory().getProgram (3).getBlock());
+    EXPECT_EQ (library().getProgram (7).getBlock(), synthMemory().getProgram (7).getBlock());
     EXPECT_EQ (undoManager.getNumActionsInCurrentTransaction(), 2);
     EXPECT_EQ (undoManager.getUndoDescription(), "Receive Selected Programs");
 
@@ -217,8 +219,8 @@ TEST_F (CommunicationProcessTest, UndoAfterReceivingATuningRestoresTheSlot)
     manager().receiveTuning (8); // user scale 3
     manager().receiveTuning (1); // user octave 2
 
-    EXPECT_EQ (library().getTuneScale (2).getBlock(), rig.getMemory().getTuneScale (2).getBlock());
-    EXPECT_EQ (library().getTuneOct (1).getBlock(), rig.getMemory().getTuneOct (1).getBlock());
+    EXPECT_EQ (library().getTuneScale (2).getBlock(), synthMemory().getTuneScale (2).getBlock());
+    EXPECT_EQ (library().getTuneOct (1).getBlock(), synthMemory().getTuneOct (1).getBlock());
     EXPECT_EQ (undoManager.getUndoDescription(), "Receive Tune Oct");
 
     undoManager.undo();
@@ -236,9 +238,10 @@ TEST_F (CommunicationProcessTest, DeclinedWriteWarningStartsNothing)
     manager().writeSelectedPrograms();
     manager().writeTuning (3);
 
-    EXPECT_TRUE (rig.getReceivedMessages().empty());
+    EXPECT_TRUE (received().empty());
     EXPECT_EQ (presenter.getNumWriteQuestions(), 3);
 }
+
 TEST_F (CommunicationProcessTest, DoNotConfirmAgainSwitchesTheWarningOff)
 {
     presenter.setWriteAnswer (true, true);
@@ -248,8 +251,8 @@ TEST_F (CommunicationProcessTest, DoNotConfirmAgainSwitchesTheWarningOff)
 
     EXPECT_EQ (presenter.getNumWriteQuestions(), 1);
     EXPECT_FALSE (x48061_midi::WriteWarningPreference::isWarningEnabled());
-    EXPECT_EQ (rig.countReceived (0x45), 1);
-    EXPECT_EQ (rig.countReceived (0x44), 1);
-    EXPECT_EQ (rig.getMemory().getTuneOct (3).getBlock(), library().getTuneOct (3).getBlock());
+    EXPECT_EQ (countReceived (0x45), 1);
+    EXPECT_EQ (countReceived (0x44), 1);
+    EXPECT_EQ (synthMemory().getTuneOct (3).getBlock(), library().getTuneOct (3).getBlock());
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "CommunicationFixture.h"
+#include "ScriptedMidiPeer.h"
 #include "support/MessageLoop.h"
 
 #include "midi/MidiCommunicationManager.h"
@@ -6,97 +7,107 @@
 
 namespace
 {
+/** Each test puts its own synthesizers and ports on the service. */
 class DeviceDiscoveryTest : public test::CommunicationFixture
 {
 protected:
+    DeviceDiscoveryTest() { startsWithSynthesizer = false; }
+
     midi::MidiDeviceManager& deviceManager() { return midi::MidiDeviceManager::getInstance(); }
+
+    /** A port pair with nothing behind it; returns the input's index. */
+    int addPortPair (const juce::String& name, int maker = -1, int inputProduct = -1, int outputProduct = -1)
+    {
+        service->addOutputPort ({ name, maker, outputProduct });
+        return service->addInputPort ({ name, maker, inputProduct });
+    }
 
     /** Runs a scan to its end, as start-up does. */
     bool scan()
     {
         deviceManager().startScan();
-        return test::runMessageLoopUntil ([this] { return deviceManager().isScanCompleted(); }, 5000);
+        return test::runMessageLoopUntil ([this] { return deviceManager().isScanCompleted(); }, patienceMs);
+    }
+
+    void expectFound (const x48061_midi::VirtualSynthesizer& synthesizer)
+    {
+        EXPECT_TRUE (deviceManager().isDeviceFound());
+        EXPECT_EQ (deviceManager().getInputPortIndex(), synthesizer.getInputPortIndex());
+        EXPECT_EQ (deviceManager().getOutputPortIndex(), synthesizer.getOutputPortIndex());
     }
 };
 
 TEST_F (DeviceDiscoveryTest, ScanFindsTheSynthesizerAmongOtherPorts)
 {
-    // Pair 0 is the rig's; two more pairs lead nowhere.
-    rig.getService().addInputPort ({ "Keyboard IN" });
-    rig.getService().addOutputPort ({ "Keyboard OUT" });
+    addPortPair ("Keyboard");
+    auto& synthesizer = addSynthesizer (synthesizerName);
+    addPortPair ("Mixer");
 
     EXPECT_FALSE (deviceManager().openPorts()) << "the first open starts a scan";
-    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return deviceManager().isScanCompleted(); }));
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return deviceManager().isScanCompleted(); }, patienceMs));
 
-    EXPECT_TRUE (deviceManager().isDeviceFound());
-    EXPECT_EQ (deviceManager().getInputPortIndex(), tessarinePair);
-    EXPECT_EQ (deviceManager().getOutputPortIndex(), tessarinePair);
+    expectFound (synthesizer);
     EXPECT_EQ (deviceManager().getScanner().getNumOpenInputs(), 0) << "the scan closes its ports";
     EXPECT_TRUE (deviceManager().openPorts());
-    EXPECT_EQ (deviceManager().getMidi().GetInputIndex(), tessarinePair);
+    EXPECT_EQ (deviceManager().getMidi().GetInputIndex(), synthesizer.getInputPortIndex());
 }
 
 TEST_F (DeviceDiscoveryTest, TheEchoByteSelectsTheOutput)
 {
-    rig.getService().addOutputPort ({ "Second OUT" });
-    rig.getService().addOutputPort ({ "Third OUT" });
-    rig.searchEchoOverride = 2;
+    // Two outputs come before the synthesizer's: its input is 0, its output 2.
+    service->addOutputPort ({ "Keyboard" });
+    service->addOutputPort ({ "Mixer" });
+    auto& synthesizer = addSynthesizer (synthesizerName);
+    ASSERT_NE (synthesizer.getInputPortIndex(), synthesizer.getOutputPortIndex());
 
     ASSERT_TRUE (scan());
 
-    EXPECT_EQ (deviceManager().getInputPortIndex(), tessarinePair);
-    EXPECT_EQ (deviceManager().getOutputPortIndex(), 2);
+    expectFound (synthesizer);
 }
 
 TEST_F (DeviceDiscoveryTest, InvalidSearchRepliesAreIgnored)
 {
-    for (const auto wrongModel : { true, false })
+    const struct
     {
-        rig.searchReplyWrongModel = wrongModel;
-        rig.searchReplyShort = ! wrongModel;
+        const char* what;
+        std::vector<uint8_t> reply;
+    } cases[] = {
+        { "another model", { 0xF0, 0x42, 0x50, 0x01, 0x00, 0x00, 0x45, 0x01, 0x00, 0x00, 0, 0, 0, 0, 0xF7 } },
+        { "one byte short", { 0xF0, 0x42, 0x50, 0x01, 0x00, 0x00, 0x44, 0x01, 0x00, 0x00, 0, 0, 0, 0xF7 } },
+    };
+
+    for (const auto& peer : cases)
+    {
+        const test::ScriptedMidiPeer device (*service, peer.what, peer.reply);
 
         ASSERT_TRUE (scan());
 
-        EXPECT_FALSE (deviceManager().isDeviceFound());
-        EXPECT_EQ (deviceManager().getInputPortIndex(), -1);
-        EXPECT_EQ (deviceManager().getOutputPortIndex(), -1);
-        EXPECT_FALSE (deviceManager().openPorts());
+        EXPECT_FALSE (deviceManager().isDeviceFound()) << peer.what;
+        EXPECT_EQ (deviceManager().getInputPortIndex(), -1) << peer.what;
+        EXPECT_EQ (deviceManager().getOutputPortIndex(), -1) << peer.what;
+        EXPECT_FALSE (deviceManager().openPorts()) << peer.what;
     }
 }
 
 TEST_F (DeviceDiscoveryTest, TheFirstOfTwoSynthesizersIsUsed)
 {
-    // A second tessarine on pair 1 answers the search later than the rig.
-    auto& service = rig.getService();
-    const auto second = rig.addPortPair ("second tessarine");
-    service.setReceiver (second,
-                         [&service, second] (std::span<const uint8_t> bytes)
-                         {
-                             if (bytes.size() == 6 && bytes[1] == 0x42 && bytes[2] == 0x50)
-                             {
-                                 std::thread ([&service, second, echo = bytes[4]]
-                                              {
-                                                  juce::Thread::sleep (200);
-                                                  service.deliver (second, std::vector<uint8_t> { 0xF0, 0x42, 0x50, 0x01, 0, echo, 0x44, 0x01, 0, 0, 0, 0, 0, 0, 0xF7 });
-                                              })
-                                     .detach();
-                             }
-                         });
+    auto& first = addSynthesizer (synthesizerName);
+    x48061_midi::VirtualSynthesizer::Settings late;
+    late.latencyMs = 1000;
+    auto& second = addSynthesizer ("second tessarine", late);
 
     ASSERT_TRUE (scan());
 
-    EXPECT_EQ (deviceManager().getInputPortIndex(), tessarinePair);
-    EXPECT_EQ (deviceManager().getOutputPortIndex(), tessarinePair);
-    juce::Thread::sleep (300); // the late reply has come and gone
+    expectFound (first);
+    EXPECT_FALSE (receivedBy (second).empty()) << "the second was asked too";
 }
 
 TEST_F (DeviceDiscoveryTest, ManualNamesChooseThePorts)
 {
-    rig.addPortPair ("Other");
+    addSynthesizer (synthesizerName);
+    auto& other = addSynthesizer ("Other");
     useManualPorts ("Other");
-    EXPECT_EQ (deviceManager().getInputPortIndex(), 1);
-    EXPECT_EQ (deviceManager().getOutputPortIndex(), 1);
-    EXPECT_TRUE (deviceManager().isDeviceFound());
+    expectFound (other);
 
     useManualPorts ("Gone");
     EXPECT_EQ (deviceManager().getInputPortIndex(), -1);
@@ -106,7 +117,8 @@ TEST_F (DeviceDiscoveryTest, ManualNamesChooseThePorts)
 
 TEST_F (DeviceDiscoveryTest, OpenPortsStayOpenUntilClosed)
 {
-    rig.addPortPair ("Other");
+    auto& synthesizer = addSynthesizer (synthesizerName);
+    addPortPair ("Other");
     useManualPorts();
     ASSERT_TRUE (deviceManager().openPorts());
 
@@ -115,8 +127,8 @@ TEST_F (DeviceDiscoveryTest, OpenPortsStayOpenUntilClosed)
     deviceManager().setAutoScan (true);
     ASSERT_TRUE (scan());
     EXPECT_TRUE (deviceManager().openPorts());
-    EXPECT_EQ (deviceManager().getMidi().GetInputIndex(), tessarinePair);
-    EXPECT_EQ (deviceManager().getMidi().GetOutputIndex(), tessarinePair);
+    EXPECT_EQ (deviceManager().getMidi().GetInputIndex(), synthesizer.getInputPortIndex());
+    EXPECT_EQ (deviceManager().getMidi().GetOutputIndex(), synthesizer.getOutputPortIndex());
 
     deviceManager().closePorts();
     EXPECT_FALSE (deviceManager().getMidi().IsInputOpen());
@@ -125,34 +137,40 @@ TEST_F (DeviceDiscoveryTest, OpenPortsStayOpenUntilClosed)
 
 TEST_F (DeviceDiscoveryTest, DriverCheckWarnsOnlyAwayFromTheMakersDriver)
 {
-    const struct
-    {
-        int maker, inputProduct, outputProduct;
-        bool warns;
-    } cases[] = {
-        { 55, 5, 6, false },
-        { 55, 6, 5, true },
-        { 54, 5, 6, true },
-        { -1, -1, -1, true },
-    };
-
     auto& manager = x48061_midi::MidiCommunicationManager::getInstance();
 
     // Nothing is known before a scan: the check passes without a word.
     EXPECT_TRUE (manager.checkVendorDriver());
     EXPECT_EQ (presenter.getNumDriverWarnings(), 0);
 
+    // The synthesizer on the maker's driver (55/5 and 55/6), and without it.
+    x48061_midi::VirtualSynthesizer::Settings genericDriver;
+    genericDriver.vendorDriverIdentifiers = false;
+    addSynthesizer ("tessarine on the maker's driver");
+    addSynthesizer ("tessarine on a generic driver", genericDriver);
+    addPortPair ("products swapped", 55, 6, 5);
+    addPortPair ("another maker", 54, 5, 6);
+
+    const struct
+    {
+        const char* ports;
+        bool warns;
+    } cases[] = {
+        { "tessarine on the maker's driver", false },
+        { "tessarine on a generic driver", true },
+        { "products swapped", true },
+        { "another maker", true },
+    };
+
+    presenter.setDriverWarningAnswer (false);
+
     for (const auto& ports : cases)
     {
-        const auto name = juce::String ("Port ") + juce::String (ports.maker) + juce::String (ports.inputProduct);
-        rig.addPortPair (name, ports.maker, ports.inputProduct, ports.outputProduct);
-        useManualPorts (name);
-
+        useManualPorts (ports.ports);
         const auto warningsBefore = presenter.getNumDriverWarnings();
-        presenter.setDriverWarningAnswer (false);
 
-        EXPECT_EQ (manager.checkVendorDriver(), ! ports.warns) << name;
-        EXPECT_EQ (presenter.getNumDriverWarnings() - warningsBefore, ports.warns ? 1 : 0) << name;
+        EXPECT_EQ (manager.checkVendorDriver(), ! ports.warns) << ports.ports;
+        EXPECT_EQ (presenter.getNumDriverWarnings() - warningsBefore, ports.warns ? 1 : 0) << ports.ports;
     }
 
     presenter.setDriverWarningAnswer (true);

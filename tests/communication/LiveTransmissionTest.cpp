@@ -7,6 +7,8 @@
 #include "midi/MidiDeviceManager.h"
 #include "midi/MidiMessageAnalyzer.h"
 
+#include <atomic>
+
 namespace
 {
 class LiveTransmissionTest : public test::CommunicationFixture
@@ -30,28 +32,36 @@ protected:
 
     bool waitUntilIdle()
     {
-        return test::runMessageLoopUntil ([this] { return ! manager().getProgramTransmitter().isThreadRunning(); });
+        return test::runMessageLoopUntil ([this] { return ! manager().getProgramTransmitter().isThreadRunning(); }, patienceMs);
     }
 };
 
 TEST_F (LiveTransmissionTest, ABurstSendsTheFirstAtOnceAndThenOnlyTheLast)
 {
-    rig.latencyMs = 20;
+    // The first selection starts a transmission at once; the rest arrive while
+    // it runs: the synthesizer takes the first dump only once the burst is over.
+    std::atomic<bool> burstOver { false };
+    synth().setMessageObserver ([&burstOver] (std::span<const uint8_t> message)
+    {
+        if (message.size() > 6 && message[6] == 0x40)
+            waitOnThisThread ([&burstOver] { return burstOver.load(); });
+    });
 
-    // The first selection starts a transmission at once; the rest arrive while it runs.
     manager().transmitCurrentProgram (programNamed (0));
-    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return ! rig.getReceivedMessages().empty(); }));
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return countReceived (0x40) == 1; }, patienceMs));
 
     for (int number = 1; number < 50; ++number)
         manager().transmitCurrentProgram (programNamed (number));
+
+    burstOver = true;
 
     ASSERT_TRUE (waitUntilIdle());
 
     std::vector<juce::String> sentNames;
 
-    for (const auto& message : rig.getReceivedMessages())
+    for (const auto& message : received())
     {
-        const auto information = x48061_midi::MidiMessageAnalyzer (test::SynthRig::productId).analyze (std::span<const uint8_t> (message));
+        const auto information = x48061_midi::MidiMessageAnalyzer (x48061_midi::VirtualSynthesizer::productId).analyze (std::span<const uint8_t> (message));
 
         if (information.kind == x48061_midi::AnalyzedInformation::CurrentProgramDataDump)
         {
@@ -62,22 +72,22 @@ TEST_F (LiveTransmissionTest, ABurstSendsTheFirstAtOnceAndThenOnlyTheLast)
     }
 
     EXPECT_EQ (sentNames, (std::vector<juce::String> { "Live 0", "Live 49" }));
-    EXPECT_EQ (rig.getEditProgram().getName().trim(), "Live 49");
+    EXPECT_EQ (synth().getCurrentProgram().getName().trim(), "Live 49");
     EXPECT_EQ (manager().getProgramTransmitter().getNumTransmissions(), 2);
 }
 
 TEST_F (LiveTransmissionTest, ACommandWaitsForARunningLiveTransmission)
 {
-    rig.latencyMs = 100;
-    rig.setMemory (makeRandomLibrary (5));
+    synth().setLatency (100);
+    synth().loadMemory (makeRandomLibrary (5));
     ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 4 });
 
     manager().transmitCurrentProgram (programNamed (1));
-    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return rig.getReceivedMessages().size() >= 1; }));
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return ! received().empty(); }, patienceMs));
 
     manager().receiveSelectedPrograms();
 
-    const auto messages = rig.getReceivedMessages();
+    const auto messages = received();
     const auto isFunction = [] (const std::vector<uint8_t>& message, uint8_t function)
     { return message.size() > 6 && message[1] == 0x42 && message[6] == function; };
     const auto dump = std::find_if (messages.begin(), messages.end(), [&] (auto& m) { return isFunction (m, 0x40); });
@@ -86,22 +96,22 @@ TEST_F (LiveTransmissionTest, ACommandWaitsForARunningLiveTransmission)
     ASSERT_NE (dump, messages.end());
     ASSERT_NE (request, messages.end());
     EXPECT_LT (dump - messages.begin(), request - messages.begin());
-    EXPECT_EQ (rig.getEditProgram().getName().trim(), "Live 1");
+    EXPECT_EQ (synth().getCurrentProgram().getName().trim(), "Live 1");
     EXPECT_EQ (x48061_data::DataCenter::getInstance().getLibrary().getProgram (4).getBlock(),
-               rig.getMemory().getProgram (4).getBlock());
+               synthMemory().getProgram (4).getBlock());
 }
 
 TEST_F (LiveTransmissionTest, RequestsDuringACommandAreDropped)
 {
     // A request from another thread while the command's exchange runs.
-    rig.onMessage = [this] (const std::vector<uint8_t>& message)
+    synth().setMessageObserver ([this] (std::span<const uint8_t> message)
     {
         if (message.size() == 10 && message[6] == 0x1C)
         {
             EXPECT_TRUE (manager().isCommunicating());
             manager().transmitCurrentProgram (programNamed (2));
         }
-    };
+    });
     ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0, 1 });
 
     manager().receiveSelectedPrograms();
@@ -109,17 +119,19 @@ TEST_F (LiveTransmissionTest, RequestsDuringACommandAreDropped)
 
     EXPECT_FALSE (manager().isCommunicating());
     EXPECT_FALSE (manager().getProgramTransmitter().isThreadRunning());
-    EXPECT_EQ (rig.getNumCurrentProgramDumps(), 0);
+    EXPECT_EQ (countReceived (0x40), 0);
 }
 
 TEST_F (LiveTransmissionTest, TuningCommandSendsToTheEditBuffer)
 {
     presenter.setWriteAnswer (true);
+    x48061_data::DataCenter::getInstance().getLibrary().copyFrom (makeRandomLibrary (6));
     manager().transmitCurrentTuning (7); // user scale 2
-    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return rig.countReceived (0x44) == 1; }));
-    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return ! manager().getScaleTransmitter().isThreadRunning(); }));
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return countReceived (0x44) == 1; }, patienceMs));
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return ! manager().getScaleTransmitter().isThreadRunning(); }, patienceMs));
 
-    const auto messages = rig.getReceivedMessages();
-    EXPECT_EQ (messages.back()[7], 0x7F) << "the current tuning number";
+    EXPECT_EQ (received().back()[7], 0x7F) << "the current tuning number";
+    EXPECT_EQ (synth().getCurrentTuneScale().getBlock(),
+               x48061_data::DataCenter::getInstance().getLibrary().getTuneScale (1).getBlock());
 }
 } // namespace

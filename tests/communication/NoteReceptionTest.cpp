@@ -36,10 +36,10 @@ protected:
         CommunicationFixture::TearDown();
     }
 
-    void play (std::vector<uint8_t> bytes, size_t expectedNotes)
+    /** Waits until the editor has heard of that many notes in all. */
+    void waitForNotes (size_t expectedNotes)
     {
-        rig.sendToApplication (bytes);
-        ASSERT_TRUE (test::runMessageLoopUntil ([&] { return editor.notes.size() >= expectedNotes; }));
+        ASSERT_TRUE (test::runMessageLoopUntil ([&] { return editor.notes.size() >= expectedNotes; }, patienceMs));
     }
 
     using Receive = x48061_midi::MidiNoteReceiveTask;
@@ -50,8 +50,23 @@ protected:
 
 TEST_F (NoteReceptionTest, NotesLightAndClearTheirKeysInArrivalOrder)
 {
-    // Running across channels, with a zero-velocity note-on as note-off.
-    play ({ 0x90, 60, 100, 0x95, 64, 90, 0x80, 60, 0, 0x9F, 64, 0, 0xB0, 7, 100, 0x91, 67, 1 }, 5);
+    // Across channels, with a zero-velocity note-on as note-off.
+    const struct
+    {
+        int channel, note, velocity; // velocity -1: note-off
+    } played[] = { { 0, 60, 100 }, { 5, 64, 90 }, { 0, 60, -1 }, { 15, 64, 0 }, { 1, 67, 1 } };
+
+    for (const auto& event : played)
+    {
+        synth().setChannel (event.channel);
+
+        if (event.velocity < 0)
+            synth().releaseNote (event.note);
+        else
+            synth().playNote (event.note, event.velocity);
+    }
+
+    waitForNotes (5);
 
     EXPECT_EQ (editor.notes, (std::vector<int> { 60, 64, 60, 64, 67 }));
     EXPECT_EQ (Receive::getKeyState (60), 0);
@@ -59,7 +74,8 @@ TEST_F (NoteReceptionTest, NotesLightAndClearTheirKeysInArrivalOrder)
     EXPECT_EQ (Receive::getKeyState (67), 1);
     EXPECT_EQ (Receive::getKeyState (128), 0);
 
-    play ({ 0x81, 67, 0 }, 6);
+    synth().releaseNote (67);
+    waitForNotes (6);
     EXPECT_EQ (Receive::getKeyState (67), 0);
 }
 
@@ -82,12 +98,14 @@ TEST_F (NoteReceptionTest, PitchClassesFollowTheSelectedTuning)
     for (const auto& expected : cases)
     {
         editor.selectedTuning = expected.selectedTuning;
-        play ({ 0x90, (uint8_t) expected.note, 100 }, ++played);
+        synth().playNote (expected.note, 100);
+        waitForNotes (++played);
 
         EXPECT_EQ (Receive::getKeyState (expected.note), 1);
         EXPECT_EQ (Receive::getPitchClassState (2), expected.pitchClassTwo) << expected.note;
 
-        play ({ 0x80, (uint8_t) expected.note, 0 }, ++played);
+        synth().releaseNote (expected.note);
+        waitForNotes (++played);
         EXPECT_EQ (Receive::getKeyState (expected.note), 0);
     }
 }

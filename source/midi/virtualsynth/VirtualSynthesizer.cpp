@@ -119,6 +119,12 @@ void VirtualSynthesizer::clearFaults()
     faults.clear();
 }
 
+void VirtualSynthesizer::setMessageObserver (MessageObserver newObserver)
+{
+    const std::scoped_lock scoped (lock);
+    observer = newObserver ? std::make_shared<const MessageObserver> (std::move (newObserver)) : nullptr;
+}
+
 void VirtualSynthesizer::loadMemory (const x48061_data::LibraryData& library)
 {
     const std::scoped_lock scoped (lock);
@@ -163,6 +169,17 @@ void VirtualSynthesizer::releaseNote (int note)
 void VirtualSynthesizer::receive (std::span<const uint8_t> bytes)
 {
     log.add (false, bytes);
+    std::shared_ptr<const MessageObserver> currentObserver;
+
+    {
+        const std::scoped_lock scoped (lock);
+        currentObserver = observer;
+    }
+
+    // Called outside the lock, so that the observer may change the synthesizer.
+    if (currentObserver != nullptr)
+        (*currentObserver) (bytes);
+
     enqueue ({ true, { bytes.begin(), bytes.end() }, Clock::now() });
 }
 

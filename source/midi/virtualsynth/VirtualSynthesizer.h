@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -75,6 +76,12 @@ public:
 
     VirtualSynthesizerLog& getLog() noexcept { return log; }
 
+    /** Called with every message the synthesizer receives, on the sender's
+        thread, before the synthesizer handles it: lets a caller act at an exact
+        moment of an exchange. An empty function removes the observer. */
+    using MessageObserver = std::function<void (std::span<const uint8_t>)>;
+    void setMessageObserver (MessageObserver observer);
+
     /** Waits until everything received and queued has been answered. */
     bool waitUntilIdle (int timeoutMs);
 
@@ -115,6 +122,7 @@ private:
     mutable std::mutex lock; // settings, faults, memory
     Settings settings;
     std::vector<VirtualSynthesizerFault> faults;
+    std::shared_ptr<const MessageObserver> observer;
     std::unique_ptr<x48061_data::LibraryData> memory;
     x48061_data::ProgramData currentProgram;
     x48061_data::TuneScaleData currentTuneScale;
