@@ -20,6 +20,8 @@ public:
         juce::String status;
         juce::String detail;
         float progress = 0.0f;
+        /** The process's result code; -1 while it has not run (ports not opened). */
+        int resultCode = -1;
     };
 
     HeadlessCommunicationPresenter() = default;

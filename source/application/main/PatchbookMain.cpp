@@ -1,0 +1,38 @@
+#include "application/LibraryFileMemoryStore.h"
+#include "application/patchbook/PatchbookTool.h"
+#include "file/PresetFileManager.h"
+
+#include <FactoryPresetData.h>
+
+#include <juce_events/juce_events.h>
+
+int main (int argc, char* argv[])
+{
+    // The calling thread becomes the message thread: every model object,
+    // file operation and communication command runs on it, as in the
+    // application, but without any window.
+    const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+
+    x48061_file::PresetFileManager::setFactoryPresetProvider ([]
+    {
+        return juce::MemoryBlock (FactoryPresetData::FactoryPreset_tsrnpreset,
+                                  (size_t) FactoryPresetData::FactoryPreset_tsrnpresetSize);
+    });
+
+    // The virtual synthesizer keeps its memory in a library file, so that
+    // --virtual=FILE is a library the other commands can open.
+    x48061_midi::VirtualSynthesizerMemoryStore::setActive (std::make_unique<x48061_application::LibraryFileMemoryStore>());
+
+    juce::StringArray arguments;
+
+    for (int i = 1; i < argc; ++i)
+        arguments.add (juce::String::fromUTF8 (argv[i]));
+
+    const auto status = x48061_application::PatchbookTool().run (arguments);
+
+    // The shared objects (port layer, communication manager, preset manager
+    // ...) end here, on the message thread, before the message loop goes.
+    juce::DeletedAtShutdown::deleteAll();
+    x48061_midi::VirtualSynthesizerMemoryStore::setActive (nullptr);
+    return status;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace x48061_application
+{
+/** Reports a failed command on standard error in the system's own words and
+    gives the exit status that tells the failure. */
+class PatchbookFailure
+{
+public:
+    /** Wrong use of the command line: the reason and a hint; status 2. */
+    static int usage (const juce::String& reason);
+
+    /** The localised message of a read result code; status 30 + code. */
+    static int read (int code);
+
+    /** The localised message of a write result code; status 70 + code. */
+    static int write (int code);
+
+    /** A message and an optional detail line of a communication failure;
+        status 10 + code. */
+    static int communication (int code, const juce::String& message, const juce::String& detail);
+};
+} // namespace x48061_application

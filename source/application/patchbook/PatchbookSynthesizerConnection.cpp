@@ -1,0 +1,87 @@
+#include "application/patchbook/PatchbookSynthesizerConnection.h"
+
+#include "application/patchbook/PatchbookConsole.h"
+#include "application/patchbook/PatchbookExitStatus.h"
+#include "application/patchbook/PatchbookFailure.h"
+#include "file/FileResultCodes.h"
+#include "midi/MidiDeviceManager.h"
+
+namespace x48061_application
+{
+namespace
+{
+/** The model identifier the tessarine answers with, as the application sets it at start-up. */
+constexpr int tessarineModelId = 0x0144;
+} // namespace
+
+int PatchbookSynthesizerConnection::openVirtualSynthesizer (const PatchbookArguments& arguments)
+{
+    x48061_midi::VirtualSynthesizerOptions options;
+
+    if (! options.parse (arguments.getVirtualSynthesizerOptions()))
+        return PatchbookFailure::usage (options.getError());
+
+    if (! options.isEnabled())
+        return PatchbookExitStatus::success;
+
+    juce::String error;
+
+    if (! session.start (options, error))
+        return PatchbookFailure::usage (error);
+
+    return PatchbookExitStatus::success;
+}
+
+int PatchbookSynthesizerConnection::open (const PatchbookArguments& arguments)
+{
+    if (const auto status = openVirtualSynthesizer (arguments); status != PatchbookExitStatus::success)
+        return status;
+
+    const auto input = arguments.getOptionValue ("in");
+    const auto output = arguments.getOptionValue ("out");
+
+    if (input.has_value() != output.has_value() || (input.has_value() && (input->isEmpty() || output->isEmpty())))
+        return PatchbookFailure::usage ("give both --in=NAME and --out=NAME, or neither");
+
+    auto& manager = midi::MidiDeviceManager::getInstance();
+    manager.setProductId (tessarineModelId);
+
+    if (input.has_value())
+    {
+        manager.setAutoScan (false);
+        manager.setInputPortName (*input);
+        manager.setOutputPortName (*output);
+        return PatchbookExitStatus::success;
+    }
+
+    manager.setAutoScan (true);
+    runScan();
+    return PatchbookExitStatus::success;
+}
+
+void PatchbookSynthesizerConnection::runScan()
+{
+    auto& manager = midi::MidiDeviceManager::getInstance();
+    manager.setProductId (tessarineModelId);
+    manager.startScan();
+
+    while (! manager.isScanCompleted())
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+}
+
+int PatchbookSynthesizerConnection::close()
+{
+    if (! session.isRunning())
+        return PatchbookExitStatus::success;
+
+    juce::String error;
+
+    if (! session.saveMemory (error))
+    {
+        PatchbookConsole::printErrorLine (error);
+        return PatchbookExitStatus::fromWriteResult (x48061_file::writeErrorWriteData);
+    }
+
+    return PatchbookExitStatus::success;
+}
+} // namespace x48061_application

@@ -1,0 +1,146 @@
+#include "application/patchbook/PatchbookTool.h"
+
+#include "application/patchbook/PatchbookConsole.h"
+#include "application/patchbook/PatchbookExitStatus.h"
+#include "application/patchbook/PatchbookFailure.h"
+#include "application/patchbook/PatchbookFileCommands.h"
+#include "application/patchbook/PatchbookPortCommands.h"
+#include "application/patchbook/PatchbookPresetCommands.h"
+#include "application/patchbook/PatchbookSynthesizerCommands.h"
+#include "application/patchbook/PatchbookTuningCommands.h"
+
+namespace x48061_application
+{
+namespace
+{
+using Synth = PatchbookSynthesizerCommands;
+using Tuning = PatchbookTuningCommands;
+constexpr int any = PatchbookCommand::anyNumber;
+
+const juce::StringArray tuningOptions { "scale", "octave" };
+} // namespace
+
+PatchbookTool::PatchbookTool()
+{
+    commands = {
+        { "ports", "patchbook ports", "lists the input and output ports of the active MIDI service", 0, 0, {}, false, PatchbookPortCommands::listPorts },
+        { "scan", "patchbook scan", "searches the synthesizer on every port and prints the ports that answered", 0, 0, {}, false, PatchbookPortCommands::scan },
+        { "receive-all", "patchbook receive-all OUT", "receives the whole library into the library file OUT", 1, 1, {}, true, Synth::receiveAll },
+        { "write-all", "patchbook write-all LIB [--yes]", "writes the whole library LIB to the synthesizer", 1, 1, { "yes" }, true, Synth::writeAll },
+        { "receive-programs", "patchbook receive-programs LIB P...", "receives the programs P (1 to 100) into LIB", 2, any, {}, true, Synth::receivePrograms },
+        { "write-programs", "patchbook write-programs LIB P... [--yes]", "writes the programs P (1 to 100) of LIB to the synthesizer", 2, any, { "yes" }, true, Synth::writePrograms },
+        { "receive-tuning", "patchbook receive-tuning LIB --scale=N|--octave=N", "receives a user tuning (1 to 6) into LIB", 1, 1, tuningOptions, true, Synth::receiveTuning },
+        { "write-tuning", "patchbook write-tuning LIB --scale=N|--octave=N [--yes]", "writes a user tuning of LIB to the synthesizer", 1, 1, { "scale", "octave", "yes" }, true, Synth::writeTuning },
+        { "send-tuning", "patchbook send-tuning LIB --scale=N|--octave=N [--yes]", "sends a user tuning of LIB to the synthesizer's current tuning", 1, 1, { "scale", "octave", "yes" }, true, Synth::sendTuning },
+        { "show", "patchbook show FILE [--json]", "prints the records of a library, program, preset, tuning or tone-drafter file", 1, 1, { "json" }, false, PatchbookFileCommands::show },
+        { "new", "patchbook new OUT", "writes an initial library file", 1, 1, {}, false, PatchbookFileCommands::newLibrary },
+        { "import-tone-drafter", "patchbook import-tone-drafter IN OUT", "imports a tone-drafter file into the new library file OUT", 2, 2, {}, false, PatchbookFileCommands::importToneDrafter },
+        { "import-scala", "patchbook import-scala LIB --scale=N|--octave=N SCL [--map=KBM]", "imports a Scala scale (after the keyboard map) into a user tuning of LIB", 2, 2, { "scale", "octave", "map" }, false, Tuning::importScala },
+        { "export-scala", "patchbook export-scala LIB --scale=N|--octave=N OUT.scl [--map=OUT.kbm]", "exports a user tuning of LIB as Scala files", 2, 2, { "scale", "octave", "map" }, false, Tuning::exportScala },
+        { "template", "patchbook template LIB --scale=N|--octave=N NAME", "applies a tuning template (\"Equal Temp\" ... \"LM003\" or 1 to 23)", 2, 2, tuningOptions, false, Tuning::applyTemplate },
+        { "make-preset", "patchbook make-preset LIB OUT --id=ID --name=NAME [--author=A] [--date=D] [--copyright=C] [--version=N] [--programs=N]",
+          "makes a preset file from the library LIB", 2, 2, { "id", "name", "author", "date", "copyright", "version", "programs" }, false, PatchbookFileCommands::makePreset },
+        { "presets", "patchbook presets", "lists the installed preset packs", 0, 0, {}, false, PatchbookPresetCommands::list },
+        { "install-preset", "patchbook install-preset FILE", "installs a preset pack", 1, 1, {}, false, PatchbookPresetCommands::install },
+    };
+}
+
+juce::String PatchbookTool::getVersionText()
+{
+    return JUCE_APPLICATION_VERSION_STRING;
+}
+
+juce::String PatchbookTool::getUsageText() const
+{
+    juce::StringArray lines;
+    lines.add ("Usage: patchbook COMMAND [ARGUMENTS] [OPTIONS]");
+    lines.add ("The command-line librarian of tessarine Patchbook " + getVersionText() + ".");
+    lines.add ("Programs are numbered 1 to 100, scales and octaves 1 to 6.");
+    lines.add ({});
+    lines.add ("Commands:");
+
+    for (const auto& command : commands)
+    {
+        lines.add ("  " + command.usage);
+        lines.add ("      " + command.summary);
+    }
+
+    lines.add ({});
+    lines.add ("Choosing the synthesizer (every command that talks to it):");
+    lines.add ("  (default)                    search the synthesizer on every MIDI port");
+    lines.add ("  --in=NAME --out=NAME         use these MIDI ports (see 'patchbook ports')");
+    lines.add ("  --virtual[=FILE]             use the virtual synthesizer, its memory kept in FILE");
+    lines.add ("  --virtual-channel=N          its global MIDI channel, 1 to 16");
+    lines.add ("  --virtual-latency=MS         its delay before every answer");
+    lines.add ("  --virtual-baud=N             its MIDI wire speed, e.g. 31250");
+    lines.add ("  --virtual-log=FILE           a log of every message it receives and sends");
+    lines.add ("  --virtual-fault=KIND:TARGET[:COUNT]  a fault to inject");
+    lines.add ("  --yes                        write without asking the write warning's question");
+    lines.add ({});
+    lines.add ("  --help                       this text");
+    lines.add ("  --version                    the version");
+    lines.add ({});
+    lines.add ("Exit status: 0 success, 2 wrong usage, 11 to 18 communication failures (10 + result),");
+    lines.add ("31 to 61 read failures (30 + result), 71 to 73 write failures (70 + result).");
+    return lines.joinIntoString ("\n");
+}
+
+const PatchbookCommand* PatchbookTool::findCommand (const juce::String& name) const
+{
+    for (const auto& command : commands)
+        if (command.name == name)
+            return &command;
+
+    return nullptr;
+}
+
+int PatchbookTool::checkArguments (const PatchbookCommand& command, const PatchbookArguments& arguments)
+{
+    auto allowed = command.options;
+
+    if (command.talksToSynthesizer)
+        allowed.addArray ({ "in", "out" });
+
+    if (const auto unknown = arguments.findUnknownOptions (allowed); ! unknown.isEmpty())
+        return PatchbookFailure::usage ("unknown option " + unknown.joinIntoString (", ") + " for '" + command.name + "'");
+
+    const auto count = arguments.getNumPositionals();
+
+    if (count < command.minimumPositionals
+        || (command.maximumPositionals != PatchbookCommand::anyNumber && count > command.maximumPositionals))
+        return PatchbookFailure::usage ("wrong arguments; usage: " + command.usage);
+
+    return PatchbookExitStatus::success;
+}
+
+int PatchbookTool::run (const juce::StringArray& argumentList)
+{
+    const PatchbookArguments arguments (argumentList);
+    const auto* command = findCommand (arguments.getCommand());
+
+    // make-preset has a --version of its own; everywhere else --version and
+    // --help answer before anything else is looked at.
+    if (arguments.hasOption ("help") || arguments.getCommand() == "help")
+    {
+        PatchbookConsole::printLine (getUsageText());
+        return PatchbookExitStatus::success;
+    }
+
+    if (arguments.hasOption ("version") && (command == nullptr || ! command->options.contains ("version")))
+    {
+        PatchbookConsole::printLine (getVersionText());
+        return PatchbookExitStatus::success;
+    }
+
+    if (arguments.getCommand().isEmpty())
+        return PatchbookFailure::usage ("no command given");
+
+    if (command == nullptr)
+        return PatchbookFailure::usage ("unknown command '" + arguments.getCommand() + "'");
+
+    if (const auto status = checkArguments (*command, arguments); status != PatchbookExitStatus::success)
+        return status;
+
+    return command->run (arguments);
+}
+} // namespace x48061_application

@@ -1,0 +1,184 @@
+#include "application/patchbook/ShownFileReader.h"
+
+#include "data/LibraryData.h"
+#include "data/PresetData.h"
+#include "file/LibraryFileNames.h"
+#include "file/LibraryFileReader.h"
+#include "file/PresetFileReader.h"
+#include "file/ProgramFileReader.h"
+#include "file/ToneDrafterLibraryDataImporter.h"
+#include "file/TuneOctFileReader.h"
+#include "file/TuneScaleFileReader.h"
+#include "file/ZipLibraryFileReader.h"
+
+#include <algorithm>
+
+namespace x48061_application
+{
+using x48061_file::LibraryFileNames;
+
+namespace
+{
+const juce::StringArray& siblingScaleExtensions()
+{
+    static const juce::StringArray extensions { LibraryFileNames::tuneScaleExtension, ".cnrltuns", ".srvltuns", ".cnrlvxtuns" };
+    return extensions;
+}
+
+const juce::StringArray& siblingOctaveExtensions()
+{
+    static const juce::StringArray extensions { LibraryFileNames::tuneOctExtension, ".cnrltuno", ".srvltuno", ".cnrlvxtuno" };
+    return extensions;
+}
+
+void takeLibrary (const x48061_data::LibraryData& library, ShownFileRecords& records)
+{
+    records.kind = "library";
+
+    for (int i = 0; i < x48061_data::LibraryData::numPrograms; ++i)
+        records.programs.push_back (library.getProgram (i));
+
+    for (int i = 0; i < x48061_data::LibraryData::numTuneScales; ++i)
+        records.scales.push_back (library.getTuneScale (i));
+
+    for (int i = 0; i < x48061_data::LibraryData::numTuneOcts; ++i)
+        records.octaves.push_back (library.getTuneOct (i));
+}
+} // namespace
+
+juce::String ShownFileReader::getKind (const juce::File& file)
+{
+    const auto extension = file.getFileExtension().toLowerCase();
+
+    if (extension == LibraryFileNames::libraryExtension || extension == LibraryFileNames::toneDrafterExtension)
+        return "library";
+
+    if (extension == LibraryFileNames::programExtension)
+        return "program";
+
+    if (extension == LibraryFileNames::presetExtension || extension == LibraryFileNames::installedPresetExtension)
+        return "preset";
+
+    if (siblingScaleExtensions().contains (extension))
+        return "tunescale";
+
+    if (siblingOctaveExtensions().contains (extension))
+        return "tuneoct";
+
+    return {};
+}
+
+int ShownFileReader::read (const juce::File& file, ShownFileRecords& records)
+{
+    const auto kind = getKind (file);
+
+    if (file.getFileExtension().equalsIgnoreCase (LibraryFileNames::toneDrafterExtension))
+        return readToneDrafter (file, records);
+
+    if (kind == "library")
+        return readLibrary (file, records);
+
+    if (kind == "program")
+        return readProgram (file, records);
+
+    if (kind == "preset")
+        return readPreset (file, records);
+
+    if (kind == "tunescale")
+        return readTuneScale (file, records);
+
+    jassert (kind == "tuneoct");
+    return readTuneOct (file, records);
+}
+
+int ShownFileReader::readLibrary (const juce::File& file, ShownFileRecords& records)
+{
+    x48061_data::LibraryData library;
+
+    if (const auto result = x48061_file::LibraryFileReader (&library).read (file); result != 0)
+        return result;
+
+    takeLibrary (library, records);
+    takeTuningInformation (file, records);
+    return 0;
+}
+
+int ShownFileReader::readToneDrafter (const juce::File& file, ShownFileRecords& records)
+{
+    x48061_data::LibraryData library;
+
+    if (const auto result = x48061_file::ToneDrafterLibraryDataImporter (&library).read (file); result != 0)
+        return result;
+
+    takeLibrary (library, records);
+    return 0;
+}
+
+int ShownFileReader::readProgram (const juce::File& file, ShownFileRecords& records)
+{
+    x48061_data::ProgramData program;
+
+    if (const auto result = x48061_file::ProgramFileReader (&program).read (file); result != 0)
+        return result;
+
+    records.kind = "program";
+    records.programs.push_back (program);
+    return 0;
+}
+
+int ShownFileReader::readPreset (const juce::File& file, ShownFileRecords& records)
+{
+    auto preset = std::make_unique<x48061_data::PresetData>();
+
+    if (const auto result = x48061_file::PresetFileReader (preset.get()).read (file); result != 0)
+        return result;
+
+    records.kind = "preset";
+    records.preset = preset->getInformation();
+
+    for (int i = 0; i < x48061_data::PresetData::numPrograms; ++i)
+        records.programs.push_back (preset->getProgram (i));
+
+    return 0;
+}
+
+int ShownFileReader::readTuneScale (const juce::File& file, ShownFileRecords& records)
+{
+    return readTuning<x48061_file::TuneScaleFileReader> (file, records, "tunescale", records.scales);
+}
+
+int ShownFileReader::readTuneOct (const juce::File& file, ShownFileRecords& records)
+{
+    return readTuning<x48061_file::TuneOctFileReader> (file, records, "tuneoct", records.octaves);
+}
+
+template <typename Reader, typename Record>
+int ShownFileReader::readTuning (const juce::File& file, ShownFileRecords& records, const char* kind, std::vector<Record>& target)
+{
+    Record tuning;
+
+    if (const auto result = Reader (&tuning).read (file); result != 0)
+        return result;
+
+    records.kind = kind;
+    target.push_back (tuning);
+    takeTuningInformation (file, records);
+    return 0;
+}
+
+void ShownFileReader::takeTuningInformation (const juce::File& file, ShownFileRecords& records)
+{
+    x48061_file::ZipLibraryFileReader archive (file);
+
+    if (archive.read() != 0)
+        return;
+
+    const auto& scales = archive.getTuneScales();
+    for (size_t i = 0; i < std::min (scales.size(), records.scales.size()); ++i)
+        records.scales[i].setInformation (scales[i].data.getInformation());
+
+    const auto& octaves = archive.getTuneOcts();
+    for (size_t i = 0; i < std::min (octaves.size(), records.octaves.size()); ++i)
+        records.octaves[i].setInformation (octaves[i].data.getInformation());
+}
+} // namespace x48061_application

@@ -1,0 +1,82 @@
+#include "cli/PatchbookProcess.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+namespace test
+{
+PatchbookProcess::PatchbookProcess (juce::File workingFolder)
+    : folder (std::move (workingFolder)), home (folder.getChildFile ("home"))
+{
+    home.createDirectory();
+}
+
+PatchbookProcess::Result PatchbookProcess::run (const juce::StringArray& arguments) const
+{
+    return runAndWait (arguments, -1);
+}
+
+PatchbookProcess::Result PatchbookProcess::runInterrupted (const juce::StringArray& arguments, int interruptAfterMs) const
+{
+    return runAndWait (arguments, interruptAfterMs);
+}
+
+PatchbookProcess::Result PatchbookProcess::runAndWait (const juce::StringArray& arguments, int interruptAfterMs) const
+{
+    const auto outFile = folder.getChildFile ("stdout.txt");
+    const auto errFile = folder.getChildFile ("stderr.txt");
+
+    std::vector<std::string> argumentStrings { PATCHBOOK_TOOL_PATH };
+    for (const auto& argument : arguments)
+        argumentStrings.push_back (argument.toStdString());
+
+    std::vector<char*> argv;
+    for (auto& argument : argumentStrings)
+        argv.push_back (argument.data());
+    argv.push_back (nullptr);
+
+    std::vector<std::string> environmentStrings { "HOME=" + home.getFullPathName().toStdString(),
+                                                  "LANG=C.UTF-8", "PATH=/usr/bin:/bin" };
+    for (const auto* name : { "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS" })
+        if (const auto* value = std::getenv (name))
+            environmentStrings.push_back (std::string (name) + "=" + value);
+
+    std::vector<char*> environment;
+    for (auto& entry : environmentStrings)
+        environment.push_back (entry.data());
+    environment.push_back (nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init (&actions);
+    posix_spawn_file_actions_addopen (&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen (&actions, 1, outFile.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen (&actions, 2, errFile.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np (&actions, folder.getFullPathName().toRawUTF8());
+
+    Result result;
+    pid_t child = 0;
+
+    if (posix_spawn (&child, argv[0], &actions, nullptr, argv.data(), environment.data()) == 0)
+    {
+        if (interruptAfterMs >= 0)
+        {
+            juce::Thread::sleep (interruptAfterMs);
+            kill (child, SIGINT);
+        }
+
+        int status = 0;
+        waitpid (child, &status, 0);
+        result.exitCode = WIFEXITED (status) ? WEXITSTATUS (status) : 128 + WTERMSIG (status);
+    }
+
+    posix_spawn_file_actions_destroy (&actions);
+    result.out = outFile.loadFileAsString();
+    result.err = errFile.loadFileAsString();
+    return result;
+}
+} // namespace test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace test
+{
+/** Runs the real "patchbook" executable as a child process in a folder of
+    its own: its home (and so its preferences and preset folder) is that
+    folder, its language English, its standard input empty; standard output
+    and standard error are collected apart. */
+class PatchbookProcess
+{
+public:
+    struct Result
+    {
+        int exitCode = -1;
+        juce::String out;
+        juce::String err;
+    };
+
+    explicit PatchbookProcess (juce::File workingFolder);
+
+    Result run (const juce::StringArray& arguments) const;
+
+    /** Runs it and sends it SIGINT (Ctrl+C) after the given time. */
+    Result runInterrupted (const juce::StringArray& arguments, int interruptAfterMs) const;
+
+    const juce::File& getHome() const noexcept { return home; }
+
+private:
+    Result runAndWait (const juce::StringArray& arguments, int interruptAfterMs) const;
+
+    juce::File folder;
+    juce::File home;
+};
+} // namespace test
