@@ -93,6 +93,13 @@ TEST_F (ApplicationExecutableTest, StartsAndEndsOnSigtermLeavingThePreferences)
 
 TEST_F (ApplicationExecutableTest, SecondStartHandsItsCommandLineToTheRunningInstance)
 {
+    // Without a synthesizer the automatic receive ends in an error alert, and
+    // a command line that arrives while a dialog is open is ignored.
+    juce::XmlElement preferences ("PreferencesData");
+    preferences.createNewChildElement ("AutoReceive")->setAttribute ("Value", "0");
+    ASSERT_TRUE (preferencesFile().getParentDirectory().createDirectory());
+    ASSERT_TRUE (preferences.writeTo (preferencesFile()));
+
     test::ApplicationProcess first ({}, log ("first"));
     ASSERT_TRUE (waitUntilListening()) << first.getOutput();
 

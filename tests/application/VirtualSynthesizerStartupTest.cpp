@@ -125,6 +125,20 @@ TEST_F (VirtualSynthesizerStartupTest, ALibraryOnTheCommandLineSuppressesTheAuto
     EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
 }
 
+TEST_F (VirtualSynthesizerStartupTest, AnEndRequestDuringTheReceiveStopsItAndEndsTheRun)
+{
+    // At MIDI wire speed the whole receive takes many seconds.
+    auto arguments = virtualOptions();
+    arguments.add ("--virtual-baud=31250");
+    test::ApplicationProcess application (arguments, output());
+
+    ASSERT_TRUE (waitFor ([&] { return exchangeLines ("< ").size() >= 5; })) << synthesizerLog().loadFileAsString();
+
+    application.terminate();
+    EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
+    EXPECT_LT (exchangeLines ("> ").size(), receiveAllRequests);
+}
+
 TEST_F (VirtualSynthesizerStartupTest, ABadVirtualSynthesizerOptionEndsWithStatusTwo)
 {
     test::ApplicationProcess application ({ "--virtual-channel=99" }, output());

@@ -26,12 +26,14 @@ int AlertCommunicationPresenter::runCommunication (const juce::String& title, mi
     if (! scope.ownsDialogState())
         return 1;
 
-    midi::MidiCommunicationSession session (process);
     double progress = 0.0;
-
     juce::AlertWindow window (title, process.getStatusMessage(), juce::MessageBoxIconType::NoIcon);
     window.addProgressBarComponent (progress);
     window.addButton (text ("CommonCancel"), cancelResult, juce::KeyPress (juce::KeyPress::escapeKey));
+
+    // Made after the window and so ended before it: the session waits for its
+    // thread, and no state change can reach a window that has gone.
+    midi::MidiCommunicationSession session (process);
 
     const auto message = [&]
     {

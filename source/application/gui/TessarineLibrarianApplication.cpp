@@ -160,6 +160,12 @@ void tessarineLibrarianApplication::initialise (const juce::String& commandLine)
         return;
     }
 
+    // The operating system asks a session's programs to end with SIGTERM; it
+    // takes the same road as a quit request. Watched before the instance
+    // channel appears, so that a request is never lost once others can see
+    // this instance.
+    terminationWatcher = std::make_unique<application::TerminationSignalWatcher> ([this] { systemRequestedQuit(); });
+
    #if JUCE_LINUX
     instanceChannel = std::make_unique<application::SingleInstanceChannel> (application::SingleInstanceChannel::getDefaultFolder());
 
@@ -187,10 +193,6 @@ void tessarineLibrarianApplication::initialise (const juce::String& commandLine)
         endWithCommandLineError();
         return;
     }
-
-    // The operating system asks a session's programs to end with SIGTERM; it
-    // takes the same road as a quit request.
-    terminationWatcher = std::make_unique<application::TerminationSignalWatcher> ([this] { systemRequestedQuit(); });
 
     x48061_application::ApplicationStartupSequence::run (startup, commandLine);
 }
