@@ -39,10 +39,11 @@ std::vector<uint8_t> SysExGenerator::createDeviceSearchRequest (int outputPortIn
 
 std::vector<uint8_t> SysExGenerator::createFunctionMessage (uint8_t function, std::span<const uint8_t> body) const
 {
-    std::vector<uint8_t> message;
-    message.reserve (8 + body.size());
-    message.insert (message.end(), { sysExStart, manufacturerId, (uint8_t) (0x30 | (channel & 0x0F)), 0x00,
-                                     modelHigh, modelLow, function });
+    // Built from the header list rather than inserted into an empty vector:
+    // GCC 12's optimiser reports a false overflow for the latter.
+    std::vector<uint8_t> message { sysExStart, manufacturerId, (uint8_t) (0x30 | (channel & 0x0F)), 0x00,
+                                   modelHigh, modelLow, function };
+    message.reserve (message.size() + body.size() + 1);
     message.insert (message.end(), body.begin(), body.end());
     message.push_back (sysExEnd);
     return message;
