@@ -25,9 +25,15 @@ void MidiPortTrace::trace (const char* contextFormat, const char* text)
     const std::scoped_lock lock (handlerLock());
 
     if (installedHandler())
+    {
         installedHandler() (line);
+    }
     else
+    {
+        // Written in debug builds only; DBG is empty in a release build.
         DBG (line);
+        juce::ignoreUnused (line);
+    }
 }
 
 void MidiPortTrace::setHandler (Handler handler)
