@@ -73,6 +73,14 @@ void MemoryBasedZipBuilder::writeLocalHeader (juce::OutputStream& target, const 
 
     writeInt (target, ZipFormat::localHeaderSignature);
     writeShort (target, ZipFormat::versionNeeded);
+    writeSharedEntryFields (target, entry, nameLength);
+    target.write (name.getAddress(), nameLength);
+}
+
+// The fields from the flags to the extra field length stand alike in the
+// local header and in the central directory header.
+void MemoryBasedZipBuilder::writeSharedEntryFields (juce::OutputStream& target, const DataEntry& entry, uint16_t nameLength)
+{
     writeShort (target, 0); // flags
     writeShort (target, methodFor (entry));
     writeShort (target, ZipFormat::fixedTime);
@@ -82,7 +90,6 @@ void MemoryBasedZipBuilder::writeLocalHeader (juce::OutputStream& target, const 
     writeInt (target, (uint32_t) entry.data.getSize());
     writeShort (target, nameLength);
     writeShort (target, 0); // extra field length
-    target.write (name.getAddress(), nameLength);
 }
 
 void MemoryBasedZipBuilder::writeDirectoryHeader (juce::OutputStream& target, const DataEntry& entry)
@@ -93,15 +100,7 @@ void MemoryBasedZipBuilder::writeDirectoryHeader (juce::OutputStream& target, co
     writeInt (target, ZipFormat::directoryHeaderSignature);
     writeShort (target, ZipFormat::versionMadeBy);
     writeShort (target, ZipFormat::versionNeeded);
-    writeShort (target, 0); // flags
-    writeShort (target, methodFor (entry));
-    writeShort (target, ZipFormat::fixedTime);
-    writeShort (target, ZipFormat::fixedDate);
-    writeInt (target, entry.checksum);
-    writeInt (target, entry.compressedSize);
-    writeInt (target, (uint32_t) entry.data.getSize());
-    writeShort (target, nameLength);
-    writeShort (target, 0); // extra field length
+    writeSharedEntryFields (target, entry, nameLength);
     writeShort (target, 0); // comment length
     writeShort (target, 0); // disk number start
     writeShort (target, 0); // internal attributes

@@ -40,6 +40,7 @@ private:
     bool compressEntry (DataEntry& entry, juce::MemoryOutputStream& compressed) const;
     static void writeLocalHeader (juce::OutputStream& target, const DataEntry& entry);
     static void writeDirectoryHeader (juce::OutputStream& target, const DataEntry& entry);
+    static void writeSharedEntryFields (juce::OutputStream& target, const DataEntry& entry, uint16_t nameLength);
 
     std::vector<DataEntry> entries;
 };
