@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds everything and runs all tests, then builds
-# and runs the tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs the dependencies, builds everything in Release mode (what users run)
+# and runs all tests, then builds and runs the tests again in Debug mode with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 # Exits non-zero on the first failure. Prints how long each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +29,7 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 stage "install dependencies" tools/install-dependencies.sh
-stage "configure" cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=Debug
+stage "configure" cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=Release
 stage "build" cmake --build build/ci -j "${jobs}"
 stage "test" run_tests build/ci
 stage "configure (sanitizers)" cmake -S . -B build/ci-sanitize -DCMAKE_BUILD_TYPE=Debug \

@@ -8,8 +8,6 @@ namespace file
 {
 namespace
 {
-constexpr size_t pieceSize = 2048;
-
 void writeShort (juce::OutputStream& out, uint16_t value) { out.writeShort ((short) value); }
 void writeInt (juce::OutputStream& out, uint32_t value) { out.writeInt ((int) value); }
 
@@ -34,36 +32,19 @@ void MemoryBasedZipBuilder::addEntry (const juce::String& name, const juce::Memo
     entries.push_back (std::move (entry));
 }
 
-bool MemoryBasedZipBuilder::compressEntry (DataEntry& entry, juce::MemoryOutputStream& compressed) const
+bool MemoryBasedZipBuilder::compressEntry (DataEntry& entry, std::unique_ptr<RawDeflater>& deflater,
+                                          juce::MemoryOutputStream& compressed) const
 {
-    entry.checksum = 0;
-    std::unique_ptr<juce::OutputStream> compressor;
+    const auto* bytes = static_cast<const Bytef*> (entry.data.getData());
+    entry.checksum = (uint32_t) crc32_z (crc32 (0L, Z_NULL, 0), bytes, entry.data.getSize());
 
-    if (entry.compressionLevel > 0)
-        compressor = std::make_unique<juce::GZIPCompressorOutputStream> (
-            compressed, entry.compressionLevel, juce::GZIPCompressorOutputStream::windowBitsRaw);
+    if (entry.compressionLevel <= 0)
+        return compressed.write (bytes, entry.data.getSize());
 
-    auto& sink = compressor != nullptr ? *compressor : static_cast<juce::OutputStream&> (compressed);
-    auto* bytes = static_cast<const uint8_t*> (entry.data.getData());
-    uLong crc = crc32 (0L, Z_NULL, 0);
+    if (deflater == nullptr || deflater->getCompressionLevel() != entry.compressionLevel)
+        deflater = std::make_unique<RawDeflater> (entry.compressionLevel);
 
-    for (size_t done = 0; done < entry.data.getSize();)
-    {
-        const auto count = std::min (pieceSize, entry.data.getSize() - done);
-        crc = crc32 (crc, bytes + done, (uInt) count);
-
-        if (! sink.write (bytes + done, count))
-            return false;
-
-        done += count;
-    }
-
-    entry.checksum = (uint32_t) crc;
-
-    if (compressor != nullptr)
-        compressor->flush();
-
-    return true;
+    return deflater->compress (bytes, entry.data.getSize(), compressed);
 }
 
 void MemoryBasedZipBuilder::writeLocalHeader (juce::OutputStream& target, const DataEntry& entry)
@@ -112,12 +93,13 @@ void MemoryBasedZipBuilder::writeDirectoryHeader (juce::OutputStream& target, co
 bool MemoryBasedZipBuilder::writeToStream (juce::OutputStream& target)
 {
     const auto archiveStart = target.getPosition();
+    std::unique_ptr<RawDeflater> deflater;
 
     for (auto& entry : entries)
     {
         juce::MemoryOutputStream compressed;
 
-        if (! compressEntry (entry, compressed))
+        if (! compressEntry (entry, deflater, compressed))
             return false;
 
         entry.compressedSize = (uint32_t) compressed.getDataSize();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "file/RawDeflater.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace file
@@ -37,7 +40,7 @@ public:
     int getNumEntries() const noexcept { return (int) entries.size(); }
 
 private:
-    bool compressEntry (DataEntry& entry, juce::MemoryOutputStream& compressed) const;
+    bool compressEntry (DataEntry& entry, std::unique_ptr<RawDeflater>& deflater, juce::MemoryOutputStream& compressed) const;
     static void writeLocalHeader (juce::OutputStream& target, const DataEntry& entry);
     static void writeDirectoryHeader (juce::OutputStream& target, const DataEntry& entry);
     static void writeSharedEntryFields (juce::OutputStream& target, const DataEntry& entry, uint16_t nameLength);

@@ -33,7 +33,7 @@ std::string expectedEqualTemperamentScale (const std::string& name)
     std::string text = "! " + name + "\r\n!\r\n Export tessarine Librarian juce::File\r\n128\r\n!\r\n";
 
     for (int note = 1; note <= 128; ++note)
-        text += " " + std::to_string (note * 100) + ".000000\r\n";
+        text.append (" ").append (std::to_string (note * 100)).append (".000000\r\n");
 
     return text + "! Offset:0.000000\r\n";
 }
@@ -51,7 +51,7 @@ std::string expectedMap (const std::string& name, int size, const std::string& r
                      + "! Mapping.\r\n";
 
     for (int degree = 0; degree < size; ++degree)
-        text += " " + std::to_string (degree) + "\r\n";
+        text.append (" ").append (std::to_string (degree)).append ("\r\n");
 
     return text;
 }
