@@ -12,18 +12,6 @@ namespace x48061_midi
 MidiCommunicationTask::MidiCommunicationTask (CBWXMidi& midiToUse, int globalChannel)
     : midi (midiToUse), channel (globalChannel & 0x0F)
 {
-    midi.AddListener (this);
-}
-
-MidiCommunicationTask::~MidiCommunicationTask()
-{
-    // Waits for a delivery in progress, so no call reaches a task that is gone.
-    midi.RemoveListener (this);
-}
-
-void MidiCommunicationTask::OnSysExMessage (CBWXMidi&, const CBWXMidiMessage& message)
-{
-    queue.push (message);
 }
 
 AnalyzedInformation MidiCommunicationTask::waitForMessage (std::initializer_list<int> kinds, int timeoutMs)

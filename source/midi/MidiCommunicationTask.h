@@ -1,8 +1,8 @@
 #pragma once
 
 #include "midi/AnalyzedInformation.h"
+#include "midi/SysExQueueListener.h"
 #include "midi/port/CBWXMidi.h"
-#include "midi/port/CBWXMidiListener.h"
 #include "midi/port/MidiMessageQueue.h"
 
 #include <initializer_list>
@@ -14,15 +14,12 @@ namespace x48061_midi
     that arrives while it exists, sends one request or dump, and waits a fixed
     time for the first reply of an expected kind. Waiting blocks until a message
     arrives or the time is up, so a waiting exchange costs no processor time. */
-class MidiCommunicationTask : public CBWXMidiListener
+class MidiCommunicationTask
 {
 public:
-    /** Registers with the port layer; the task hears nothing that came before. */
+    /** Starts listening to the port layer; the task hears nothing that came before. */
     MidiCommunicationTask (CBWXMidi& midiToUse, int globalChannel);
-    ~MidiCommunicationTask() override;
-
-    void OnShortMessage (CBWXMidi&, const CBWXMidiMessage&) override {}
-    void OnSysExMessage (CBWXMidi&, const CBWXMidiMessage& message) override;
+    virtual ~MidiCommunicationTask() = default;
 
     /** The first queued message, in arrival order, whose kind is in the list;
         other messages are dropped. Kind Unknown when the time runs out. */
@@ -45,6 +42,8 @@ protected:
 
 private:
     midi::MidiMessageQueue queue;
+    // Declared after the queue, so that it stops listening before the queue goes.
+    SysExQueueListener listener { midi, queue };
 
     JUCE_DECLARE_NON_COPYABLE (MidiCommunicationTask)
 };
