@@ -1,8 +1,16 @@
 #include "midi/port/JuceMidiService.h"
 
+#include "midi/port/MidiPortTrace.h"
+
 #include <juce_audio_devices/juce_audio_devices.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <mutex>
+
+#if JUCE_LINUX || JUCE_BSD
+ #include <alsa/asoundlib.h>
+#endif
 
 namespace midi
 {
@@ -86,7 +94,26 @@ private:
     std::mutex sendLock;
     std::unique_ptr<juce::MidiOutput> output;
 };
+#if JUCE_LINUX || JUCE_BSD
+void traceAlsaError (const char*, int, const char* function, int, const char* format, ...)
+{
+    char text[512];
+    va_list arguments;
+    va_start (arguments, format);
+    std::vsnprintf (text, sizeof (text), format, arguments);
+    va_end (arguments);
+    MidiPortTrace::trace ("ALSA - %s", (juce::String (function) + "(): " + juce::String (text)).toRawUTF8());
+}
+#endif
 } // namespace
+
+JuceMidiService::JuceMidiService()
+{
+   #if JUCE_LINUX || JUCE_BSD
+    static std::once_flag installed;
+    std::call_once (installed, [] { snd_lib_error_set_handler (traceAlsaError); });
+   #endif
+}
 
 std::vector<MidiPortInfo> JuceMidiService::getInputPorts()
 {

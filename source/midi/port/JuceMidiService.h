@@ -12,6 +12,10 @@ namespace midi
 class JuceMidiService : public MidiService
 {
 public:
+    /** Routes the ALSA library's own error lines to the port trace, so that a
+        machine without a sequencer does not get them on standard error. */
+    JuceMidiService();
+
     bool reportsDriverIdentifiers() const override { return false; }
     std::vector<MidiPortInfo> getInputPorts() override;
     std::vector<MidiPortInfo> getOutputPorts() override;
