@@ -44,4 +44,15 @@ stage "fuzz file readers (sanitizers)" bash -c '
         build/ci-sanitize/tests/fuzzing/file_fuzz "${target}" 20000 1 || exit 1
     done'
 
+# The threads of the port layer, the virtual synthesizer and the communication
+# engine, and the command-line tool that runs them, under ThreadSanitizer.
+stage "configure (thread sanitizer)" cmake -S . -B build/ci-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPATCHBOOK_SANITIZE_THREAD=ON -DPATCHBOOK_BUILD_BENCHMARKS=OFF
+stage "build (thread sanitizer)" cmake --build build/ci-tsan -j "${jobs}" \
+    --target midi_tests communication_tests cli_tests patchbook
+stage "test (thread sanitizer)" bash -c '
+    for tests in midi_tests communication_tests cli_tests; do
+        build/ci-tsan/tests/${tests} || exit 1
+    done'
+
 echo "==> all stages passed in $((SECONDS - started)) s"
