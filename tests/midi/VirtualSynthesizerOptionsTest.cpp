@@ -20,7 +20,7 @@ TEST (VirtualSynthesizerOptionsTest, ReadsEveryOptionAndLeavesOtherArgumentsAlon
     EXPECT_FALSE (none.isEnabled());
 
     VirtualSynthesizerOptions options;
-    ASSERT_TRUE (options.parse ({ "--virtual=/tmp/memory.tsrnlib", "song.tsrnlib", "--virtual-channel=16",
+    ASSERT_TRUE (options.parse ({ "--virtual=/tmp/memory.tsrnlib", "song.tsrnlib", "--virtual-channel=15",
                                   "--virtual-latency=25", "--virtual-baud=31250", "--virtual-log=/tmp/synth.log",
                                   "--virtual-fault=nak:program:100", "--virtual-fault=silent:scale:1:3",
                                   "--virtual-fault=broken:current:2", "--virtual-fault=nak:identity" }))
@@ -52,8 +52,8 @@ TEST (VirtualSynthesizerOptionsTest, RejectsInvalidValuesWithAClearMessage)
 {
     const std::pair<const char*, const char*> cases[] = {
         { "--virtual=", "needs a value" },
-        { "--virtual-channel=0", "not a MIDI channel from 1 to 16" },
-        { "--virtual-channel=17", "not a MIDI channel from 1 to 16" },
+        { "--virtual-channel=-1", "not a MIDI channel from 0 to 15" },
+        { "--virtual-channel=16", "not a MIDI channel from 0 to 15" },
         { "--virtual-channel=one", "not a MIDI channel" },
         { "--virtual-latency=-5", "from 0 to 60000" },
         { "--virtual-baud", "needs a value" },
@@ -89,7 +89,7 @@ TEST (VirtualSynthesizerSessionTest, MemoryFilePersistsWritesAcrossSessions)
 
     {
         VirtualSynthesizerOptions options;
-        ASSERT_TRUE (options.parse ({ "--virtual=" + memoryFile.getFullPathName(), "--virtual-channel=4",
+        ASSERT_TRUE (options.parse ({ "--virtual=" + memoryFile.getFullPathName(), "--virtual-channel=3",
                                       "--virtual-log=" + logFile.getFullPathName() }));
         x48061_midi::VirtualSynthesizerSession session;
         juce::String error;

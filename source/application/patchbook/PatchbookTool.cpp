@@ -70,7 +70,7 @@ juce::String PatchbookTool::getUsageText() const
     lines.add ("  (default)                    search the synthesizer on every MIDI port");
     lines.add ("  --in=NAME --out=NAME         use these MIDI ports (see 'patchbook ports')");
     lines.add ("  --virtual[=FILE]             use the virtual synthesizer, its memory kept in FILE");
-    lines.add ("  --virtual-channel=N          its global MIDI channel, 1 to 16");
+    lines.add ("  --virtual-channel=N          its global MIDI channel, 0 to 15");
     lines.add ("  --virtual-latency=MS         its delay before every answer");
     lines.add ("  --virtual-baud=N             its MIDI wire speed, e.g. 31250");
     lines.add ("  --virtual-log=FILE           a log of every message it receives and sends");

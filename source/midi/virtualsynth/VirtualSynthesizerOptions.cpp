@@ -71,12 +71,13 @@ bool VirtualSynthesizerOptions::parseOption (const juce::String& token)
 
     if (name == "--virtual-channel")
     {
-        const auto number = parseNumberInRange (value, 1, 16);
+        // The channel as the messages carry it, 0 to 15, as the identity reply reports it.
+        const auto number = parseNumberInRange (value, 0, 15);
 
         if (! number.has_value())
-            return fail ("--virtual-channel: \"" + value + "\" is not a MIDI channel from 1 to 16.");
+            return fail ("--virtual-channel: \"" + value + "\" is not a MIDI channel from 0 to 15.");
 
-        channel = *number - 1;
+        channel = *number;
         return true;
     }
 

@@ -14,7 +14,7 @@ namespace x48061_midi
 
         --virtual                     virtual synthesizer with initial memory
         --virtual=FILE                memory loaded from FILE, saved back at the end
-        --virtual-channel=N           global channel 1 to 16 (default 1)
+        --virtual-channel=N           global channel 0 to 15 (default 0)
         --virtual-latency=MS          delay before every answer, 0 to 60000 ms
         --virtual-baud=N              wire speed in baud, e.g. 31250 (default: no limit)
         --virtual-log=FILE            one line per message: "> " received, "< " sent
