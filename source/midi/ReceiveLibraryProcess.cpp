@@ -1,8 +1,8 @@
 #include "midi/ReceiveLibraryProcess.h"
 
 #include "midi/ProgramDataReceiver.h"
-#include "midi/TuneOctDataReceiver.h"
-#include "midi/TuneScaleDataReceiver.h"
+#include "midi/ReceiveTuneOctProcess.h"
+#include "midi/ReceiveTuneScaleProcess.h"
 
 namespace x48061_midi
 {
@@ -21,14 +21,6 @@ int receiveWithRetries (CBWXMidi& midi, int channel, int number, int retries, st
         if (result == 0 || budget == 0)
             return result;
     }
-}
-
-template <typename Tuning>
-void storeReceivedTuning (Tuning& slot, const Tuning& received)
-{
-    // Assignment carries the block only; a received tuning has no information.
-    slot = received;
-    slot.setInformation ({});
 }
 } // namespace
 
@@ -65,7 +57,7 @@ int ReceiveLibraryProcess::runSteps (CBWXMidi& midi, int channel)
         if (result != 0)
             return reportError (result);
 
-        storeReceivedTuning (target.getTuneScale (scale), receiver->getReceived());
+        ReceiveTuneScaleProcess::storeReceived (target.getTuneScale (scale), receiver->getReceived());
         setProgress ((float) scale / (float) x48061_data::LibraryData::numTuneScales);
     }
 
@@ -79,7 +71,7 @@ int ReceiveLibraryProcess::runSteps (CBWXMidi& midi, int channel)
         if (result != 0)
             return reportError (result);
 
-        storeReceivedTuning (target.getTuneOct (octave), receiver->getReceived());
+        ReceiveTuneOctProcess::storeReceived (target.getTuneOct (octave), receiver->getReceived());
         setProgress ((float) octave / (float) x48061_data::LibraryData::numTuneOcts);
     }
 

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "data/TuneOctData.h"
-#include "midi/TessarineCommunicationProcess.h"
+#include "midi/TuningReceiveProcess.h"
+#include "midi/TuneOctDataReceiver.h"
 
 namespace x48061_midi
 {
 /** Receives one user tuning octave into a target record. */
-class ReceiveTuneOctProcess : public TessarineCommunicationProcess
+class ReceiveTuneOctProcess : public TuningReceiveProcess<x48061_data::TuneOctData, TuneOctDataReceiver>
 {
 public:
-    ReceiveTuneOctProcess (int tuningNumber, x48061_data::TuneOctData& targetRecord);
-
-private:
-    int runSteps (CBWXMidi& midi, int channel) override;
-
-    int number;
-    x48061_data::TuneOctData& target;
+    ReceiveTuneOctProcess (int tuningNumber, x48061_data::TuneOctData& targetRecord)
+        : TuningReceiveProcess (tuningNumber, targetRecord, "ConnectionReceiveTuneOctTitle", "CommunicationProcessReceiveSelectedOctave")
+    {
+    }
 };
 } // namespace x48061_midi

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "data/TuneScaleData.h"
-#include "midi/TessarineCommunicationProcess.h"
+#include "midi/TuningReceiveProcess.h"
+#include "midi/TuneScaleDataReceiver.h"
 
 namespace x48061_midi
 {
 /** Receives one user tuning scale into a target record. */
-class ReceiveTuneScaleProcess : public TessarineCommunicationProcess
+class ReceiveTuneScaleProcess : public TuningReceiveProcess<x48061_data::TuneScaleData, TuneScaleDataReceiver>
 {
 public:
-    ReceiveTuneScaleProcess (int tuningNumber, x48061_data::TuneScaleData& targetRecord);
-
-private:
-    int runSteps (CBWXMidi& midi, int channel) override;
-
-    int number;
-    x48061_data::TuneScaleData& target;
+    ReceiveTuneScaleProcess (int tuningNumber, x48061_data::TuneScaleData& targetRecord)
+        : TuningReceiveProcess (tuningNumber, targetRecord, "ConnectionReceiveTuneScaleTitle", "CommunicationProcessReceiveSelectedScale")
+    {
+    }
 };
 } // namespace x48061_midi

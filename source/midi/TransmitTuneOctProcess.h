@@ -1,20 +1,18 @@
 #pragma once
 
 #include "data/TuneOctData.h"
-#include "midi/TessarineCommunicationProcess.h"
+#include "midi/TuningTransmitProcess.h"
+#include "midi/TuneOctDataTransmitter.h"
 
 namespace x48061_midi
 {
 /** Writes one user tuning octave into the synthesizer. */
-class TransmitTuneOctProcess : public TessarineCommunicationProcess
+class TransmitTuneOctProcess : public TuningTransmitProcess<x48061_data::TuneOctData, TuneOctDataTransmitter>
 {
 public:
-    TransmitTuneOctProcess (int tuningNumber, const x48061_data::TuneOctData& sourceRecord);
-
-private:
-    int runSteps (CBWXMidi& midi, int channel) override;
-
-    int number;
-    const x48061_data::TuneOctData& source;
+    TransmitTuneOctProcess (int tuningNumber, const x48061_data::TuneOctData& sourceRecord)
+        : TuningTransmitProcess (tuningNumber, sourceRecord, "ConnectionWriteTuneOctTitle", "CommunicationProcessWriteSelectedOctave")
+    {
+    }
 };
 } // namespace x48061_midi

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "data/TuneScaleData.h"
-#include "midi/TessarineCommunicationProcess.h"
+#include "midi/TuningTransmitProcess.h"
+#include "midi/TuneScaleDataTransmitter.h"
 
 namespace x48061_midi
 {
 /** Writes one user tuning scale into the synthesizer. */
-class TransmitTuneScaleProcess : public TessarineCommunicationProcess
+class TransmitTuneScaleProcess : public TuningTransmitProcess<x48061_data::TuneScaleData, TuneScaleDataTransmitter>
 {
 public:
-    TransmitTuneScaleProcess (int tuningNumber, const x48061_data::TuneScaleData& sourceRecord);
-
-private:
-    int runSteps (CBWXMidi& midi, int channel) override;
-
-    int number;
-    const x48061_data::TuneScaleData& source;
+    TransmitTuneScaleProcess (int tuningNumber, const x48061_data::TuneScaleData& sourceRecord)
+        : TuningTransmitProcess (tuningNumber, sourceRecord, "ConnectionWriteTuneScaleTitle", "CommunicationProcessWriteSelectedScale")
+    {
+    }
 };
 } // namespace x48061_midi
