@@ -19,7 +19,8 @@ int OctScalaFileWriter::write (const juce::File& file)
 
 int OctScalaFileWriter::writeMap (const juce::File& file)
 {
-    return ScalaExportFormat::writeMap (file, x48061_data::TuneOctData::numEntries,
+    // Pitch class C of the octave is middle C.
+    return ScalaExportFormat::writeMap (file, x48061_data::TuneOctData::numEntries, 60,
                                         ScalaState::getInstance().getLastOctaveOffset());
 }
 } // namespace x48061_file

@@ -1,5 +1,7 @@
 #include "file/ScalaByteReader.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace x48061_file
@@ -23,6 +25,24 @@ int ScalaByteReader::next()
 
     ended = true;
     return endOfText;
+}
+
+bool ScalaByteReader::hasCommentLineContaining (const char* phrase) const
+{
+    const auto phraseLength = std::strlen (phrase);
+    const auto end = std::find (bytes.begin(), bytes.end(), (uint8_t) 0);
+
+    for (auto line = bytes.begin(); line < end;)
+    {
+        const auto lineEnd = std::find_if (line, end, [] (uint8_t byte) { return isLineEnd (byte); });
+
+        if (*line == '!' && std::search (line, lineEnd, phrase, phrase + phraseLength) != lineEnd)
+            return true;
+
+        line = lineEnd == end ? end : lineEnd + 1;
+    }
+
+    return false;
 }
 
 void ScalaByteReader::takeLineFeedAfterCarriageReturn()

@@ -26,6 +26,10 @@ public:
         following LF with it). */
     void skipRestOfLine (int triggeringByte);
 
+    /** Whether a comment line (one that begins with "!") anywhere in the text
+        holds the phrase; reading is not affected. */
+    bool hasCommentLineContaining (const char* phrase) const;
+
     static bool isLineEnd (int byte) noexcept { return byte == '\n' || byte == '\r'; }
     static bool isDigit (int byte) noexcept { return byte >= '0' && byte <= '9'; }
 

@@ -8,6 +8,7 @@
 #include "data/SetTuneScaleEditAction.h"
 #include "data/TransactionNames.h"
 #include "file/FileResultCodes.h"
+#include "file/ScalaFileText.h"
 #include "file/ScalaKeyboardMapParser.h"
 #include "file/ScalaScaleParser.h"
 #include "file/ScalaState.h"
@@ -16,36 +17,25 @@ namespace x48061_file
 {
 using x48061_data::SelectedTuningSlot;
 
-std::optional<std::vector<uint8_t>> ScalaDataImporter::load (const juce::File& file)
-{
-    juce::MemoryBlock data;
-
-    if (! file.existsAsFile() || ! file.loadFileAsData (data))
-        return std::nullopt;
-
-    const auto* bytes = static_cast<const uint8_t*> (data.getData());
-    return std::vector<uint8_t> (bytes, bytes + data.getSize());
-}
-
 int ScalaDataImporter::read (const juce::File& file)
 {
-    auto text = load (file);
+    auto text = ScalaFileText::load (file);
 
-    if (! text.has_value())
-        return readErrorOpenFile;
+    if (text.status != ScalaFileText::Status::loaded)
+        return text.status == ScalaFileText::Status::tooLarge ? readErrorFailedToImportScalaData : readErrorOpenFile;
 
-    ScalaByteReader reader (std::move (*text));
+    ScalaByteReader reader (std::move (text.bytes));
     const auto scale = ScalaScaleParser::parse (reader);
 
     if (! scale.has_value())
         return readErrorFailedToImportScalaData;
 
     // A map counts only for scales of its formal octave; any other scale
-    // discards it.
+    // discards it. The linear map (size 0) fits every scale.
     auto& state = ScalaState::getInstance();
     const auto& map = state.getKeyboardMap();
 
-    if (map.isInEffect() && scale->noteCount != map.formalOctave)
+    if (map.isInEffect() && ! map.isLinear() && scale->noteCount != map.formalOctave)
         state.resetMap();
 
     const auto* mapInEffect = map.isInEffect() ? &map : nullptr;
@@ -75,12 +65,12 @@ int ScalaDataImporter::read (const juce::File& file)
 
 int ScalaDataImporter::readMap (const juce::File& file)
 {
-    auto text = load (file);
+    auto text = ScalaFileText::load (file);
 
-    if (! text.has_value())
-        return readErrorOpenFile;
+    if (text.status != ScalaFileText::Status::loaded)
+        return text.status == ScalaFileText::Status::tooLarge ? readErrorFailedToImportMapData : readErrorOpenFile;
 
-    ScalaByteReader reader (std::move (*text));
+    ScalaByteReader reader (std::move (text.bytes));
     auto map = ScalaState::getInstance().getKeyboardMap();
 
     if (! ScalaKeyboardMapParser::parse (reader, map))

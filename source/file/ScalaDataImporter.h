@@ -3,9 +3,6 @@
 #include "file/FileReader.h"
 #include "file/ScalaTuningConverter.h"
 
-#include <optional>
-#include <vector>
-
 namespace x48061_file
 {
 /** Imports Scala files into the user tuning that the tuning editor has
@@ -15,11 +12,13 @@ namespace x48061_file
 class ScalaDataImporter : public file::FileReader
 {
 public:
-    /** Imports a scale file (".scl"): 0, 1 or 30. Nothing changes on failure. */
+    /** Imports a scale file (".scl"): 0, 1 or 30 (also for a file larger
+        than any real scale). Nothing changes on failure. */
     int read (const juce::File& file) override;
 
-    /** Reads a keyboard map file (".kbm"): 0, 1 or 31. A map that fails to
-        read leaves the map in effect before it unchanged. */
+    /** Reads a keyboard map file (".kbm"): 0, 1 or 31 (also for a file larger
+        than any real map). A map that fails to read leaves the map in effect
+        before it unchanged. */
     int readMap (const juce::File& file);
 
     /** No keyboard map in effect any more. */
@@ -27,7 +26,6 @@ public:
     static juce::String getMapFileName();
 
 private:
-    static std::optional<std::vector<uint8_t>> load (const juce::File& file);
     static void applyToScale (int scaleSlot, const ScalaTuningConverter::ScaleEntries& entries);
     static void applyToOctave (int octaveSlot, const ScalaTuningConverter::OctaveEntries& entries);
 };

@@ -27,12 +27,14 @@ int ScalaExportFormat::writeScale (const juce::File& file, const std::vector<int
     return writer.writeToFile (file);
 }
 
-int ScalaExportFormat::writeMap (const juce::File& file, int numNotes, float offsetCents)
+int ScalaExportFormat::writeMap (const juce::File& file, int numNotes, int firstKey, float offsetCents)
 {
-    const auto semitones = offsetCents / 100.0f;
-    const auto wholeSemitones = std::trunc (semitones);
-    const auto frequency = 440.0f * std::pow (2.0f, (semitones - wholeSemitones) / 12.0f);
+    // Degree 0 sits on the first key and is also the reference note, so any
+    // Scala reader lays every note exactly where it was.
+    const auto semitonesAboveA = (double) (firstKey - 69) + (double) offsetCents / 100.0;
+    const auto frequency = 440.0 * std::pow (2.0, semitonesAboveA / 12.0);
     const auto size = juce::String (numNotes);
+    const auto key = juce::String (firstKey);
 
     TextScalaFileWriter writer;
 
@@ -45,9 +47,9 @@ int ScalaExportFormat::writeMap (const juce::File& file, int numNotes, float off
                          "! Last MIDI note number to retune:",
                          "127",
                          "! Middle note where scale degree 0 is mapped to:",
-                         "60",
+                         key,
                          "! Reference note for which frequency is given:",
-                         " " + juce::String (69 - (int) wholeSemitones),
+                         " " + key,
                          "! Frequency to tune the above note to (floating point e,g 440.0):",
                          " " + TextScalaFileWriter::formatDecimal (frequency),
                          "! Scale degree to consider as formal octave:",

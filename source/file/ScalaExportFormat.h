@@ -8,7 +8,8 @@ namespace x48061_file
 {
 /** The text of the exported Scala files, shared by the scale and the octave
     export: a scale file with every note in whole cents relative to note 0,
-    and a keyboard map that puts note 0 back where it was. */
+    and a keyboard map that puts note 0 back where it was for any Scala
+    reader. */
 class ScalaExportFormat
 {
 public:
@@ -16,8 +17,10 @@ public:
         number of notes times 100 cents. Returns a write result code. */
     static int writeScale (const juce::File& file, const std::vector<int>& cents);
 
-    /** Writes the keyboard map of a tuning of numNotes notes whose note 0 lies
-        offsetCents above C-1 (of the middle C octave, for an octave). */
-    static int writeMap (const juce::File& file, int numNotes, float offsetCents);
+    /** Writes the keyboard map that puts the scale written by writeScale back
+        on the keys it came from: degree 0 on firstKey (key 0 for a user
+        scale, middle C for a user octave), sounding offsetCents above that
+        key's equal-tempered pitch. */
+    static int writeMap (const juce::File& file, int numNotes, int firstKey, float offsetCents);
 };
 } // namespace x48061_file

@@ -20,6 +20,8 @@ void ScalaKeyboardMap::reset()
 
     referenceOffset = 0.0f;
     mapFileName.clear();
+    inEffect = false;
+    earlierExportForm = false;
 }
 
 void ScalaKeyboardMap::updateReferenceOffset()

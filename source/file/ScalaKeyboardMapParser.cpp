@@ -17,6 +17,8 @@ bool ScalaKeyboardMapParser::parse (ScalaByteReader& reader, ScalaKeyboardMap& m
     map.referenceNote = 0;
     map.referenceFrequency = 0.0f;
     map.formalOctave = 0;
+    map.inEffect = false;
+    map.earlierExportForm = false;
 
     ScalaFieldReader fields (reader);
     const auto asNote = [] (int value) { return (uint8_t) (value % 256); };
@@ -60,7 +62,27 @@ bool ScalaKeyboardMapParser::parse (ScalaByteReader& reader, ScalaKeyboardMap& m
         return false;
 
     map.updateReferenceOffset();
+    map.earlierExportForm = isEarlierExportForm (reader, map);
+    map.inEffect = true;
     return true;
+}
+
+bool ScalaKeyboardMapParser::isEarlierExportForm (const ScalaByteReader& reader, const ScalaKeyboardMap& map)
+{
+    // The earlier export wrote the identity map of 128 keys (scale) or 12 keys
+    // (octave) around middle note 60. An octave map with reference note 60 is
+    // what the current export writes; for the pairs either export made, both
+    // readings give the same pitches, so it is read as the format defines it.
+    const auto size = map.mapSize;
+
+    if (map.middleNote != 60 || (size != 128 && size != 12) || (size == 12 && map.referenceNote == 60))
+        return false;
+
+    for (int entry = 0; entry < size; ++entry)
+        if (map.mapping[(size_t) entry] != entry)
+            return false;
+
+    return reader.hasCommentLineContaining ("Export tessarine Librarian");
 }
 
 bool ScalaKeyboardMapParser::readMapping (ScalaByteReader& reader, ScalaKeyboardMap& map)
@@ -110,10 +132,10 @@ bool ScalaKeyboardMapParser::readMapping (ScalaByteReader& reader, ScalaKeyboard
 
         if (byte == 'x' || byte == 'X')
         {
-            // An unmapped key: the entry stays without a value, which refuses
-            // the map below.
+            // An unmapped key: the rest of its line is a comment.
             reader.skipRestOfLine (byte);
-            ++entry;
+            map.mapping[(size_t) entry++] = ScalaKeyboardMap::unmappedKey;
+            ++valued;
             value = 0;
             hasDigits = false;
             continue;

@@ -15,6 +15,7 @@ struct PitchText
     bool negative = false;
     bool hasPeriod = false;
     bool hasSlash = false;
+    bool hasDenominatorDigits = false;
     float integerPart = 0.0f;
     float fraction = 0.0f;
     float fractionStep = 1.0f;
@@ -27,6 +28,7 @@ struct PitchText
         if (hasSlash)
         {
             denominator = denominator * 10.0f + digit;
+            hasDenominatorDigits = true;
         }
         else if (hasPeriod)
         {
@@ -41,18 +43,24 @@ struct PitchText
         hasDigits = true;
     }
 
+    /** Cents are signed; a ratio is not: a negative ratio has no pitch (not a
+        number), nor has 0 (infinitely low) or a zero denominator (infinitely
+        high, or not a number for 0/0). A slash without a denominator reads as
+        the ratio n/1. */
     float toSemitones() const
     {
-        float semitones;
-
         if (hasPeriod)
-            semitones = (integerPart + fraction) / 100.0f;
-        else if (hasSlash && denominator != 0.0f)
-            semitones = 12.0f * std::log2 (integerPart / denominator);
-        else
-            semitones = 12.0f * std::log2 (integerPart);
+        {
+            const auto cents = (integerPart + fraction) / 100.0f;
+            return negative ? -cents : cents;
+        }
 
-        return negative ? -semitones : semitones;
+        auto ratio = hasDenominatorDigits ? integerPart / denominator : integerPart;
+
+        if (negative)
+            ratio = -ratio;
+
+        return 12.0f * std::log2 (ratio);
     }
 };
 } // namespace
@@ -83,6 +91,10 @@ std::optional<ScalaScale> ScalaScaleParser::parse (ScalaByteReader& reader)
 
         if (result == PitchResult::endOfText)
             break;
+
+        // A pitch that is infinite or not a number cannot be laid on any key.
+        if (! std::isfinite (semitones))
+            return std::nullopt;
 
         scale.pitches[(size_t) stored++] = semitones;
     }

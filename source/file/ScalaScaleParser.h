@@ -13,8 +13,8 @@ namespace x48061_file
 class ScalaScaleParser
 {
 public:
-    /** Empty when the text is not a scale or holds fewer pitches than it
-        announces. */
+    /** Empty when the text is not a scale, holds fewer pitches than it
+        announces, or a pitch is infinite or not a number. */
     static std::optional<ScalaScale> parse (ScalaByteReader& reader);
 
 private:

@@ -1,5 +1,8 @@
 #include "file/ScalaTuningConverter.h"
 
+#include "file/ScalaKeyLayout.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace x48061_file
@@ -8,70 +11,41 @@ using x48061_data::TuningEntry;
 
 namespace
 {
-int floorDivide (int value, int divisor) noexcept
+/** A pitch for the encoders, which saturate far inside this range; not a
+    number stays not a number. */
+float toEncodablePitch (double semitones) noexcept
 {
-    const auto quotient = value / divisor;
-    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
-}
-
-int floorModulo (int value, int divisor) noexcept
-{
-    return value - floorDivide (value, divisor) * divisor;
+    return (float) std::clamp (semitones, -1000.0, 1000.0);
 }
 } // namespace
-
-float ScalaTuningConverter::unmappedPitch (const ScalaScale& scale, int key)
-{
-    const auto count = scale.getNumPitches();
-    return scale.getDegreePitch (key % count) + (float) (key / count) * scale.getPeriod();
-}
-
-std::optional<float> ScalaTuningConverter::mappedPitch (const ScalaScale& scale, const ScalaKeyboardMap& map, int steps)
-{
-    const auto size = map.getNumEntries();
-    const auto degree = map.mapping[(size_t) floorModulo (steps, size)];
-
-    if (degree < 0 || degree >= scale.getNumPitches())
-        return std::nullopt;
-
-    return scale.getDegreePitch (degree) + (float) floorDivide (steps, size) * scale.getPeriod() + map.referenceOffset;
-}
 
 std::optional<ScalaTuningConverter::ScaleEntries> ScalaTuningConverter::toScale (const ScalaScale& scale,
                                                                                  const ScalaKeyboardMap* map)
 {
     ScaleEntries entries {};
 
-    if (scale.getNumPitches() == 0 && map == nullptr)
+    if (scale.getNumPitches() == 0)
         return entries;
 
-    for (int note = 0; note < (int) entries.size(); ++note)
+    const auto layout = ScalaKeyLayout::create (scale, map);
+
+    if (! layout.has_value())
+        return std::nullopt;
+
+    for (int key = 0; key < (int) entries.size(); ++key)
     {
-        float pitch;
+        // Keys the map does not retune, or leaves unmapped, stay at 00 00 00.
+        const auto pitch = layout->isRetuned (key) ? layout->pitchOf (key) : std::nullopt;
 
-        if (map == nullptr)
-        {
-            pitch = unmappedPitch (scale, note);
-        }
-        else
-        {
-            if (note < map->firstNote || note > map->lastNote)
-                continue;
+        if (! pitch.has_value())
+            continue;
 
-            const auto mapped = mappedPitch (scale, *map, note - map->middleNote + 60);
-
-            if (! mapped.has_value())
-                return std::nullopt;
-
-            pitch = *mapped;
-        }
-
-        // A pitch that is not a number (an infinite period times zero) has no
-        // meaning on the instrument: refuse the scale rather than guess.
-        if (std::isnan (pitch))
+        // A pitch that is not a number has no meaning on the instrument:
+        // refuse the scale rather than guess.
+        if (std::isnan (*pitch))
             return std::nullopt;
 
-        entries[(size_t) note] = encodeScalePitch (pitch);
+        entries[(size_t) key] = encodeScalePitch (toEncodablePitch (*pitch));
     }
 
     return entries;
@@ -82,31 +56,25 @@ std::optional<ScalaTuningConverter::OctaveEntries> ScalaTuningConverter::toOctav
 {
     OctaveEntries entries {};
 
-    if (scale.getNumPitches() == 0 && map == nullptr)
+    if (scale.getNumPitches() == 0)
         return entries;
+
+    const auto layout = ScalaKeyLayout::create (scale, map);
+
+    if (! layout.has_value())
+        return std::nullopt;
+
+    const auto octaveKey = layout->getOctaveKey();
 
     for (int pitchClass = 0; pitchClass < (int) entries.size(); ++pitchClass)
     {
-        float pitch;
-
-        if (map == nullptr)
-        {
-            pitch = unmappedPitch (scale, pitchClass);
-        }
-        else
-        {
-            const auto mapped = mappedPitch (scale, *map, 60 - map->middleNote + pitchClass);
-
-            if (! mapped.has_value())
-                return std::nullopt;
-
-            pitch = *mapped;
-        }
+        // An unmapped pitch class keeps its place in equal temperament.
+        const auto pitch = layout->pitchOf (octaveKey + pitchClass).value_or (octaveKey + pitchClass);
 
         if (std::isnan (pitch))
             return std::nullopt;
 
-        entries[(size_t) pitchClass] = encodeOctavePitch (pitch);
+        entries[(size_t) pitchClass] = encodeOctavePitch (toEncodablePitch (pitch - octaveKey));
     }
 
     return entries;

@@ -11,18 +11,23 @@ namespace x48061_file
 {
 /** Lays a parsed Scala scale, with or without a keyboard map, over the 128
     notes of a user scale or the 12 pitch classes of a user octave, and encodes
-    pitches in semitones as tuning entries. Single precision throughout. */
+    pitches in semitones as tuning entries (in single precision, as the
+    instrument's own tools do). */
 class ScalaTuningConverter
 {
 public:
     using ScaleEntries = std::array<x48061_data::TuningEntry, 128>;
     using OctaveEntries = std::array<x48061_data::TuningEntry, 12>;
 
-    /** Without a map the scale starts at MIDI note 0 with its 1/1. Empty when
-        the map names a degree beyond the scale or a pitch is not a number. */
+    /** Every key at the pitch the scale and map give it (see ScalaKeyLayout);
+        keys the map does not retune or leaves unmapped are 00 00 00, and so is
+        every key of a scale without pitches. Empty when the map's reference
+        note is unmapped or a pitch is not a number. */
     static std::optional<ScaleEntries> toScale (const ScalaScale& scale, const ScalaKeyboardMap* map);
 
-    /** Without a map pitch class 0 (C) is the scale's 1/1. */
+    /** The twelve keys from middle C, as pitches above that C; an unmapped key
+        keeps its equal-tempered pitch. Without a map pitch class C is the
+        scale's 1/1. Empty in the same cases as toScale. */
     static std::optional<OctaveEntries> toOctave (const ScalaScale& scale, const ScalaKeyboardMap* map);
 
     /** Below 0 the note is 00 00 00; from 127.5 up it stays at 127 with the
@@ -34,8 +39,6 @@ public:
     static x48061_data::TuningEntry encodeOctavePitch (float semitones);
 
 private:
-    static float unmappedPitch (const ScalaScale& scale, int key);
-    static std::optional<float> mappedPitch (const ScalaScale& scale, const ScalaKeyboardMap& map, int steps);
     static x48061_data::TuningEntry makeEntry (int semitone, int fraction);
 };
 } // namespace x48061_file

@@ -21,7 +21,7 @@ int ScaleScalaFileWriter::write (const juce::File& file)
 
 int ScaleScalaFileWriter::writeMap (const juce::File& file)
 {
-    return ScalaExportFormat::writeMap (file, x48061_data::TuneScaleData::numEntries,
+    return ScalaExportFormat::writeMap (file, x48061_data::TuneScaleData::numEntries, 0,
                                         ScalaState::getInstance().getLastScaleOffset());
 }
 } // namespace x48061_file

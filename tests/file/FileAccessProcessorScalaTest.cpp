@@ -88,11 +88,13 @@ TEST_F (FileAccessProcessorScalaTest, ScaleImportIsOneUndoStepIntoTheSelectedSlo
                             : centsOf (library().getTuneScale (slot - 6).getBlock(), false);
         };
 
+        // The scale's 1/1 is middle C for a user scale, pitch class C for an octave.
         ASSERT_EQ (processor.importScala (scl), readNoError);
         const auto imported = current();
-        EXPECT_EQ (imported[0], 0);
-        EXPECT_EQ (imported[1], 240);
-        EXPECT_EQ (imported[6], 1440); // second period: 1200 + 240
+        const auto first = isOctave ? 0 : 60;
+        EXPECT_EQ (imported[(size_t) first], first * 100);
+        EXPECT_EQ (imported[(size_t) first + 1], first * 100 + 240);
+        EXPECT_EQ (imported[(size_t) first + 6], first * 100 + 1440); // second period: 1200 + 240
         EXPECT_TRUE (application::DataEditStatus::getInstance().isModified());
 
         ASSERT_TRUE (undo().undo());

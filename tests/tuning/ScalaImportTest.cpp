@@ -4,8 +4,11 @@
 #include "data/TuneScaleData.h"
 #include "file/OctScalaFileWriter.h"
 #include "file/ScalaDataImporter.h"
+#include "file/ScalaFileText.h"
 #include "file/ScaleScalaFileWriter.h"
 #include "support/TemporaryFolder.h"
+
+#include <filesystem>
 
 using x48061_data::TuningEntry;
 using x48061_file::ScalaDataImporter;
@@ -91,8 +94,8 @@ TEST_F (ScalaImportTest, MapInEffectUntilAScaleOfAnotherSizeDiscardsIt)
     EXPECT_EQ (ScalaDataImporter::getMapFileName(), "zero.kbm");
 
     // A refused map leaves the one in effect alone.
-    const auto unmapped = test::mapFile (12, 0, 127, 60, "69", "440.0", 12, { "0", "x", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11" });
-    EXPECT_EQ (importer.readMap (writeFile ("unmapped.kbm", unmapped)), 31);
+    const auto shortMap = test::mapFile (12, 0, 127, 60, "69", "440.0", 12, test::identityMapping (11));
+    EXPECT_EQ (importer.readMap (writeFile ("short.kbm", shortMap)), 31);
     EXPECT_EQ (ScalaDataImporter::getMapFileName(), "zero.kbm");
 
     // With a frequency of 0 every mapped note falls to the bottom.
@@ -107,28 +110,93 @@ TEST_F (ScalaImportTest, MapInEffectUntilAScaleOfAnotherSizeDiscardsIt)
     EXPECT_EQ (ScalaDataImporter::getMapFileName(), "zero.kbm");
 
     // A seven-note scale does not fit the map of 12: the map goes, the scale
-    // is laid from C without it.
+    // is laid from middle C without it, up and down.
     selectSlot (8);
     ASSERT_EQ (importer.read (writeFile ("seven.scl", test::scaleFile ({ "200.0", "400.0", "500.0", "700.0", "900.0", "1100.0", "1200.0" }))), 0);
     EXPECT_EQ (ScalaDataImporter::getMapFileName(), "");
-    EXPECT_EQ (library().getTuneScale (2).getEntry (0), entry (0, 0, 0));
-    EXPECT_EQ (library().getTuneScale (2).getEntry (1), entry (2, 0, 0));
-    EXPECT_EQ (library().getTuneScale (2).getEntry (7), entry (12, 0, 0));
-    EXPECT_EQ (library().getTuneScale (2).getEntry (13), entry (23, 0, 0));
+    EXPECT_EQ (library().getTuneScale (2).getEntry (60), entry (60, 0, 0));
+    EXPECT_EQ (library().getTuneScale (2).getEntry (61), entry (62, 0, 0));
+    EXPECT_EQ (library().getTuneScale (2).getEntry (67), entry (72, 0, 0));
+    EXPECT_EQ (library().getTuneScale (2).getEntry (73), entry (83, 0, 0));
+    EXPECT_EQ (library().getTuneScale (2).getEntry (59), entry (59, 0, 0));
+    EXPECT_EQ (library().getTuneScale (2).getEntry (53), entry (48, 0, 0));
+    EXPECT_EQ (library().getTuneScale (2).getEntry (0), entry (0, 0, 0)); // below the lowest pitch
 
     ScalaDataImporter::resetMap();
     EXPECT_EQ (ScalaDataImporter::getMapFileName(), "");
 }
 
-TEST_F (ScalaImportTest, MapNamingADegreeBeyondTheScaleRefusesTheImport)
+TEST_F (ScalaImportTest, TheLinearMapFitsEveryScale)
+{
+    // Size 0, A at 432 Hz, formal octave 0: a seven-note scale keeps it.
+    ASSERT_EQ (importer.readMap (writeFile ("linear.kbm", test::mapFile (0, 0, 127, 60, "69", "432", 0, {}))), 0);
+    selectSlot (6);
+    ASSERT_EQ (importer.read (writeFile ("seven.scl", test::scaleFile ({ "200.0", "400.0", "500.0", "700.0", "900.0", "1100.0", "1200.0" }))), 0);
+    EXPECT_EQ (ScalaDataImporter::getMapFileName(), "linear.kbm");
+
+    // Key 69 (degree 2 one period up) sounds at 432 Hz, 0.3177 semitones
+    // below A; middle C is 16 semitones lower, key 67 one period higher.
+    EXPECT_EQ (library().getTuneScale (0).getEntry (69), entry (68, 0x57, 0x2B));
+    EXPECT_EQ (library().getTuneScale (0).getEntry (60), entry (52, 0x57, 0x2B));
+    EXPECT_EQ (library().getTuneScale (0).getEntry (67), entry (64, 0x57, 0x2B));
+}
+
+TEST_F (ScalaImportTest, AnUnmappedReferenceNoteRefusesTheImport)
 {
     selectSlot (6);
-    ASSERT_EQ (importer.readMap (writeFile ("far.kbm", test::mapFile (2, 0, 127, 60, "69", "440", 3, { "0", "5" }))), 0);
+    const auto whiteKeys = test::mapFile (12, 0, 127, 59, "69", "440", 12, { "0", "x", "2", "x", "4", "5", "x", "7", "x", "9", "x", "11" });
+    ASSERT_EQ (importer.readMap (writeFile ("white.kbm", whiteKeys)), 0);
     fillScaleSlot (0);
     const auto before = library().getTuneScale (0).getBlock();
 
-    EXPECT_EQ (importer.read (writeFile ("three.scl", test::scaleFile ({ "400.0", "700.0", "1200.0" }))), 30);
+    EXPECT_EQ (importer.read (writeFile ("et.scl", test::scaleFile (test::equalTemperamentCents()))), 30);
     EXPECT_EQ (library().getTuneScale (0).getBlock(), before);
+    EXPECT_EQ (currentScale().getCurrentRecord().getBlock(), x48061_data::TuneScaleData::getInitialBlock());
+    EXPECT_FALSE (undoManager().canUndo());
+}
+
+TEST_F (ScalaImportTest, FilesFarLargerThanAnyRealOneAreRefusedUnread)
+{
+    fillScaleSlot (0);
+    selectSlot (6);
+    const auto before = library().getTuneScale (0).getBlock();
+
+    // A gigabyte without data blocks: refused from its size, before any read.
+    for (const auto* name : { "huge.scl", "huge.kbm" })
+    {
+        ASSERT_TRUE (folder.getFile (name).create());
+        std::filesystem::resize_file (folder.getFile (name).getFullPathName().toStdString(), 1ll << 30);
+    }
+
+    EXPECT_EQ (importer.read (folder.getFile ("huge.scl")), 30);
+    EXPECT_EQ (importer.readMap (folder.getFile ("huge.kbm")), 31);
+    EXPECT_EQ (library().getTuneScale (0).getBlock(), before);
+
+    // A real scale followed by comments up to the bound imports; one byte more is refused.
+    auto text = test::scaleFile (test::equalTemperamentCents());
+    const std::string comment = "! " + std::string (1000, 'c') + "\n";
+    while (text.size() + comment.size() < (size_t) x48061_file::ScalaFileText::maxBytes)
+        text += comment;
+    text += std::string ((size_t) x48061_file::ScalaFileText::maxBytes - text.size() - 1, '!') + "\n";
+
+    ASSERT_EQ (importer.read (writeFile ("bound.scl", text)), 0);
+    EXPECT_EQ (library().getTuneScale (0).getBlock(), x48061_data::TuneScaleData::getInitialBlock());
+    fillScaleSlot (0);
+    EXPECT_EQ (importer.read (writeFile ("beyond.scl", text + "\n")), 30);
+    EXPECT_EQ (library().getTuneScale (0).getBlock(), before);
+}
+
+TEST_F (ScalaImportTest, PitchesThatAreInfiniteOrNotANumberRefuseTheImport)
+{
+    fillScaleSlot (0);
+    selectSlot (6);
+    const auto before = library().getTuneScale (0).getBlock();
+
+    for (const auto* pitch : { "1/0", "0", "0/0", "-3/2" })
+        EXPECT_EQ (importer.read (writeFile ("bad.scl", test::scaleFile ({ "100.0", pitch, "2/1" }))), 30) << pitch;
+
+    EXPECT_EQ (library().getTuneScale (0).getBlock(), before);
+    EXPECT_FALSE (undoManager().canUndo());
 }
 
 TEST_F (ScalaImportTest, ExportedScaleAndOctaveImportBackToTheirPitches)

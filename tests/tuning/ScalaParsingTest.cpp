@@ -50,7 +50,7 @@ TEST (ScalaScaleParserTest, PitchNotations)
         { "3/2", 7.01955f },       { "701.955", 7.01955f },    { "2", 12.0f },
         { "-100.0", -1.0f },       { "100.0 cents", 1.0f },    { "5/4 ! major third", 3.86314f },
         { "100.", 1.0f },          { "3/", 19.01955f },        { "1200.0\t", 12.0f },
-        { "-3/2", -7.01955f },     { ".5", 0.005f },           { "  81/80", 0.21506f },
+        { "-700.0", -7.0f },       { ".5", 0.005f },           { "  81/80", 0.21506f },
     };
 
     for (const auto& testCase : cases)
@@ -61,6 +61,16 @@ TEST (ScalaScaleParserTest, MalformedPitchesAreRefused)
 {
     for (const auto* line : { "1.2.3", "3/2/1", "1.5/2", "--5", "5-3", "1.-5", "3/-2" })
         EXPECT_FALSE (parseScale (test::scaleFile ({ line })).has_value()) << line;
+}
+
+TEST (ScalaScaleParserTest, PitchesThatAreInfiniteOrNotANumberAreRefused)
+{
+    // A ratio of 0 is infinitely low, a zero denominator infinitely high (or
+    // not a number for 0/0), a negative ratio not a number; digits beyond the
+    // float range are infinite.
+    for (const auto* line : { "1/0", "0", "0/0", "-3/2", "-2", "0/7", "1000000000000000000000000000000000000000",
+                              "100000000000000000000000000000000000000000.0" })
+        EXPECT_FALSE (parseScale (test::scaleFile ({ "100.0", line, "1200.0" })).has_value()) << line;
 }
 
 TEST (ScalaScaleParserTest, TooFewPitchLinesFail)
@@ -148,17 +158,49 @@ TEST (ScalaKeyboardMapParserTest, ReferenceNoteSignFrequencyZeroAndByteFields)
     ASSERT_TRUE (map.has_value());
     EXPECT_TRUE (std::isinf (map->referenceOffset) && map->referenceOffset < 0);
 
+    // A map of size 0 is in effect: the linear map.
     map = parseMap (test::mapFile (0, 300, 127, 316, "69", "440", 12, {}));
     ASSERT_TRUE (map.has_value());
+    EXPECT_TRUE (map->isInEffect() && map->isLinear());
     EXPECT_EQ (map->firstNote, 300 % 256);
     EXPECT_EQ (map->middleNote, 60);
     EXPECT_EQ (map->mapping[0], 0);
 }
 
+TEST (ScalaKeyboardMapParserTest, UnmappedKeys)
+{
+    const auto map = parseMap (test::mapFile (12, 0, 127, 60, "69", "440.0", 7, { "0", "x", "1", "X ! black key", "2", "3", "x",
+                                                                                 "4", "x", "5", "x", "6" }));
+    ASSERT_TRUE (map.has_value());
+    EXPECT_EQ (map->mapping[0], 0);
+    EXPECT_EQ (map->mapping[1], ScalaKeyboardMap::unmappedKey);
+    EXPECT_EQ (map->mapping[3], ScalaKeyboardMap::unmappedKey);
+    EXPECT_EQ (map->mapping[4], 2);
+    EXPECT_EQ (map->mapping[11], 6);
+}
+
+TEST (ScalaKeyboardMapParserTest, MapsOfTheEarlierExportAreRecognised)
+{
+    const auto exported = [] (int size, int middle, const std::string& reference) {
+        return "! exported.kbm\n! Export tessarine Librarian juce::File\n"
+             + test::mapFile (size, 0, 127, middle, reference, "440.000000", size, test::identityMapping (size));
+    };
+
+    // Middle note 60 and the identity of 128 keys (scale) or 12 (octave).
+    EXPECT_TRUE (parseMap (exported (128, 60, " 69")).value().earlierExportForm);
+    EXPECT_TRUE (parseMap (exported (12, 60, " 70")).value().earlierExportForm);
+
+    // The current export: degree 0 on key 0, or on middle C as the reference.
+    EXPECT_FALSE (parseMap (exported (128, 0, " 0")).value().earlierExportForm);
+    EXPECT_FALSE (parseMap (exported (12, 60, " 60")).value().earlierExportForm);
+
+    // The same numbers from any other tool.
+    EXPECT_FALSE (parseMap (test::mapFile (12, 0, 127, 60, "69", "440.0", 12, test::identityMapping (12))).value().earlierExportForm);
+    EXPECT_FALSE (parseMap (exported (16, 60, "69")).value().earlierExportForm);
+}
+
 TEST (ScalaKeyboardMapParserTest, RefusedMaps)
 {
-    EXPECT_FALSE (parseMap (test::mapFile (12, 0, 127, 60, "69", "440.0", 12, { "0", "1", "x", "3", "4", "5", "6", "7",
-                                                                                   "8", "9", "10", "11" })));
     EXPECT_FALSE (parseMap (test::mapFile (12, 0, 127, 60, "69", "440.0", 12, test::identityMapping (11))));
     EXPECT_FALSE (parseMap (test::mapFile (12, 0, 127, 60, "69", "440.0.0", 12, test::identityMapping (12))));
     EXPECT_FALSE (parseMap ("! size only\n12\n0\n127\n60\n69\n440.0"));
@@ -198,14 +240,17 @@ TEST (ScalaTuningConverterTest, PitchEncoding)
 
 TEST (ScalaTuningConverterTest, NegativePitchesAndSaturation)
 {
-    // A scale that goes down: negative pitches of a scale become 00 00 00, an
-    // octave keeps them down to -12.5 semitones.
+    // A scale that goes down from middle C: negative pitches of a scale become
+    // 00 00 00, an octave keeps them down to -12.5 semitones.
     const auto falling = parseScale (test::scaleFile ({ "-50.0", "-1200.0" }));
     ASSERT_TRUE (falling.has_value());
     const auto notes = ScalaTuningConverter::toScale (*falling, nullptr);
     ASSERT_TRUE (notes.has_value());
-    EXPECT_EQ ((*notes)[0], entry (0, 0, 0));
-    EXPECT_EQ ((*notes)[1], entry (0, 0, 0));
+    EXPECT_EQ ((*notes)[60], entry (60, 0, 0));
+    EXPECT_EQ ((*notes)[61], entry (59, 0x40, 0x00));
+    EXPECT_EQ ((*notes)[70], entry (0, 0, 0));
+    EXPECT_EQ ((*notes)[71], entry (0, 0, 0));
+    EXPECT_EQ ((*notes)[72], entry (0, 0, 0));
     const auto octave = ScalaTuningConverter::toOctave (*falling, nullptr);
     ASSERT_TRUE (octave.has_value());
     EXPECT_EQ ((*octave)[1], entry (0x7F, 0x40, 0x00));
@@ -217,8 +262,8 @@ TEST (ScalaTuningConverterTest, NegativePitchesAndSaturation)
     ASSERT_TRUE (wide.has_value());
     const auto saturated = ScalaTuningConverter::toScale (*wide, nullptr);
     ASSERT_TRUE (saturated.has_value());
-    EXPECT_EQ ((*saturated)[8].semitone, 124);
-    for (int note = 9; note < 128; ++note)
+    EXPECT_EQ ((*saturated)[64].semitone, 122);
+    for (int note = 65; note < 128; ++note)
         EXPECT_EQ ((*saturated)[(size_t) note], entry (127, 0x3E, 0x5C)) << note;
 }
 
@@ -238,22 +283,28 @@ TEST (ScalaTuningConverterTest, WithMap)
         EXPECT_EQ (x48061_data::TuningEntry::centsFromFraction ((*notes)[(size_t) note].getFraction()), 8);
     }
 
-    // Middle note 62 moves degree 0 two keys up: key 62 plays the 1/1 at note 60.
+    // Middle note 62 plays degree 0, and A stays at 440 Hz: equal temperament
+    // stays where it is, on every key and in the octave.
     map = parseMap (test::mapFile (12, 0, 127, 62, "69", "440.0", 12, test::identityMapping (12)));
     ASSERT_TRUE (map.has_value());
     const auto shifted = ScalaTuningConverter::toScale (*scale, &*map);
     ASSERT_TRUE (shifted.has_value());
-    EXPECT_EQ ((*shifted)[62].semitone, 60);
-    EXPECT_EQ ((*shifted)[1], entry (0, 0, 0)); // below note 0
+    EXPECT_EQ ((*shifted)[62], entry (62, 0, 0));
+    EXPECT_EQ ((*shifted)[1], entry (1, 0, 0));
     const auto octave = ScalaTuningConverter::toOctave (*scale, &*map);
     ASSERT_TRUE (octave.has_value());
-    EXPECT_EQ ((*octave)[0].semitone, 0x7E); // pitch class C plays two semitones down
+    EXPECT_EQ ((*octave)[0], entry (0, 0, 0));
 
-    // A degree beyond the scale refuses the conversion.
-    map = parseMap (test::mapFile (2, 0, 127, 60, "69", "440", 12, { "0", "12" }));
+    // A degree beyond the scale lies a period higher: the second key of each
+    // pair plays the octave of the first.
+    map = parseMap (test::mapFile (2, 0, 127, 60, "60", "261.625565", 12, { "0", "12" }));
     ASSERT_TRUE (map.has_value());
-    EXPECT_FALSE (ScalaTuningConverter::toScale (*scale, &*map).has_value());
-    EXPECT_FALSE (ScalaTuningConverter::toOctave (*scale, &*map).has_value());
+    const auto pairs = ScalaTuningConverter::toScale (*scale, &*map);
+    ASSERT_TRUE (pairs.has_value());
+    EXPECT_EQ ((*pairs)[60].semitone, 60);
+    EXPECT_EQ ((*pairs)[61].semitone, 72);
+    EXPECT_EQ ((*pairs)[62].semitone, 72);
+    EXPECT_EQ ((*pairs)[63].semitone, 84);
 }
 
 TEST (ScalaTuningConverterTest, FrequencyZeroMapSendsEverythingDown)
@@ -275,9 +326,12 @@ TEST (ScalaTuningConverterTest, FrequencyZeroMapSendsEverythingDown)
 
 TEST (ScalaTuningConverterTest, PitchesThatAreNotNumbersAreRefused)
 {
-    // "0" is the ratio 0/1: an infinitely low period, which note 0 multiplies by zero.
-    const auto scale = parseScale (test::scaleFile ({ "100.0", "0" }));
-    ASSERT_TRUE (scale.has_value());
-    EXPECT_FALSE (ScalaTuningConverter::toScale (*scale, nullptr).has_value());
-    EXPECT_FALSE (ScalaTuningConverter::toOctave (*scale, nullptr).has_value());
+    // The parser refuses such pitches; a scale made some other way is refused
+    // by the conversion rather than guessed at.
+    ScalaScale scale;
+    scale.noteCount = 2;
+    scale.pitches[0] = 1.0f;
+    scale.pitches[1] = NAN;
+    EXPECT_FALSE (ScalaTuningConverter::toScale (scale, nullptr).has_value());
+    EXPECT_FALSE (ScalaTuningConverter::toOctave (scale, nullptr).has_value());
 }
