@@ -118,6 +118,31 @@ TEST_F (CliTuningTest, ExportedPairsImportBackWhereTheyWere)
     EXPECT_TRUE (file ("octave.kbm").loadFileAsString().contains ("! Reference note for which frequency is given:\r\n 60\r\n"));
 }
 
+TEST_F (CliTuningTest, ScalesAndMapsSoundWhereTheScalaFormatSays)
+{
+    // Nineteen equal steps: without a map the 1/1 is middle C and the period
+    // 19 keys up; the white-key map puts A = 440 Hz on key 69 and skips the
+    // black keys of a just major scale.
+    juce::String nineteen = "! 19.scl\n19 equal steps\n19\n";
+    for (int step = 1; step < 19; ++step)
+        nineteen << juce::String (step * 1200.0 / 19.0, 6) << "\n";
+    file ("19.scl").replaceWithText (nineteen + "2/1\n");
+    file ("major.scl").replaceWithText ("! major.scl\nJust major\n7\n9/8\n5/4\n4/3\n3/2\n5/3\n15/8\n2/1\n");
+    file ("white.kbm").replaceWithText ("! white.kbm\n12\n0\n127\n60\n69\n440.0\n7\n0\nx\n1\nx\n2\n3\nx\n4\nx\n5\nx\n6\n");
+
+    ASSERT_EQ (run ({ "import-scala", path ("lib.tsrnlib"), "--scale=4", path ("19.scl") }).exitCode, 0);
+    auto pitches = pitchesOf ("scales", 3);
+    EXPECT_EQ (pitches[60], 60.0);
+    EXPECT_EQ (pitches[79], 72.0);
+    EXPECT_NEAR (pitches[61], 60.0 + 12.0 / 19.0, fineStep);
+
+    ASSERT_EQ (run ({ "import-scala", path ("lib.tsrnlib"), "--scale=5", path ("major.scl"), "--map=" + path ("white.kbm") }).exitCode, 0);
+    pitches = pitchesOf ("scales", 4);
+    EXPECT_EQ (pitches[69], 69.0);
+    EXPECT_EQ (pitches[61], 0.0);
+    EXPECT_NEAR (pitches[60], 69.0 - 8.843587, fineStep);
+}
+
 TEST_F (CliTuningTest, APairFromTheEarlierExportImportsToItsPitches)
 {
     // Entry k was 100 k + 50 cents for even k and 100 k + 80 for odd k; the
@@ -125,7 +150,7 @@ TEST_F (CliTuningTest, APairFromTheEarlierExportImportsToItsPitches)
     // note 69 sounds half a semitone sharp.
     juce::String scale = "! old.scl\r\n!\r\n Export tessarine Librarian juce::File\r\n128\r\n!\r\n";
     for (int key = 1; key < 128; ++key)
-        scale << " " << juce::String (key * 100 + (key % 2 == 0 ? 0 : 30), 6) << "\r\n";
+        scale << " " << juce::String ((double) (key * 100 + (key % 2 == 0 ? 0 : 30)), 6) << "\r\n";
     scale << " 12800.000000\r\n! Offset:50.000000\r\n";
     file ("old.scl").replaceWithText (scale);
 
@@ -169,7 +194,7 @@ TEST_F (CliTuningTest, FailedImportsLeaveTheLibraryAsItWas)
 {
     file ("broken.scl").replaceWithText ("! broken\nno count here\nabc\n");
     file ("broken.kbm").replaceWithText ("! broken map\nxyz\n");
-    file ("infinite.scl").replaceWithText ("! infinite\n2\n1/0\n2/1\n");
+    file ("infinite.scl").replaceWithText ("! infinite.scl\nA pitch of 1/0\n2\n1/0\n2/1\n");
 
     // Files of a gigabyte: refused from their size alone (the test would take
     // long and much memory if they were read).
