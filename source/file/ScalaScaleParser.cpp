@@ -3,6 +3,7 @@
 #include "file/ScalaFieldReader.h"
 
 #include <cmath>
+#include <limits>
 
 namespace x48061_file
 {
@@ -44,9 +45,8 @@ struct PitchText
     }
 
     /** Cents are signed; a ratio is not: a negative ratio has no pitch (not a
-        number), nor has 0 (infinitely low) or a zero denominator (infinitely
-        high, or not a number for 0/0). A slash without a denominator reads as
-        the ratio n/1. */
+        number), nor has 0 (infinitely low) or a zero denominator (taken as
+        infinitely high). A slash without a denominator reads as the ratio n/1. */
     float toSemitones() const
     {
         if (hasPeriod)
@@ -55,12 +55,11 @@ struct PitchText
             return negative ? -cents : cents;
         }
 
-        auto ratio = hasDenominatorDigits ? integerPart / denominator : integerPart;
+        if (hasDenominatorDigits && denominator == 0.0f)
+            return std::numeric_limits<float>::infinity();
 
-        if (negative)
-            ratio = -ratio;
-
-        return 12.0f * std::log2 (ratio);
+        const auto ratio = hasDenominatorDigits ? integerPart / denominator : integerPart;
+        return 12.0f * std::log2 (negative ? -ratio : ratio);
     }
 };
 } // namespace
