@@ -7,13 +7,15 @@ namespace x48061_file
 {
 ScalaFileText::Result ScalaFileText::load (const juce::File& file)
 {
+    const Result cannotOpen { Status::cannotOpen, {} };
+
     if (! file.existsAsFile())
-        return {};
+        return cannotOpen;
 
     juce::FileInputStream stream (file);
 
     if (! stream.openedOk())
-        return {};
+        return cannotOpen;
 
     if (stream.getTotalLength() > maxBytes)
         return { Status::tooLarge, {} };
@@ -30,7 +32,7 @@ ScalaFileText::Result ScalaFileText::load (const juce::File& file)
         const auto received = stream.read (chunk.data(), (int) wanted);
 
         if (received < 0)
-            return {};
+            return cannotOpen;
 
         if (received == 0)
             return result;
