@@ -1,7 +1,8 @@
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 #include "data/LibraryData.h"
-#include "midi/MidiDeviceManager.h"
+#include "midi/DeviceIdentifiers.h"
 #include "midi/MidiCommunicationSession.h"
+#include "midi/MidiDeviceManager.h"
 #include "midi/ReceiveLibraryProcess.h"
 #include "midi/port/MidiServiceRegistry.h"
 #include "midi/port/VirtualMidiService.h"
@@ -25,7 +26,7 @@ void waitingReceiveOnASilentSynthesizer (benchmark::State& state)
     CBWXResource::getInstance();
 
     auto& deviceManager = midi::MidiDeviceManager::getInstance();
-    deviceManager.setProductId (0x0144);
+    deviceManager.setProductId (midi::DeviceIdentifiers::tessarineModelId);
     deviceManager.setAutoScan (false);
     deviceManager.setInputPortName ("silent tessarine IN");
     deviceManager.setOutputPortName ("silent tessarine OUT");

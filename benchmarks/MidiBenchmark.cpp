@@ -1,3 +1,4 @@
+#include "midi/DeviceIdentifiers.h"
 #include "midi/MidiMessageAnalyzer.h"
 #include "midi/SysExGenerator.h"
 #include "midi/port/CBWXMidi.h"
@@ -10,7 +11,7 @@
 
 namespace
 {
-constexpr int tessarineModel = 0x0144;
+constexpr int tessarineModel = midi::DeviceIdentifiers::tessarineModelId;
 
 x48061_data::ProgramData makeProgram()
 {

@@ -1,4 +1,4 @@
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 #include "data/LibraryData.h"
 #include "midi/MidiCommunicationSession.h"
 #include "midi/MidiDeviceManager.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds everything in Release mode (what users run)
-# and runs all tests, then builds and runs the tests again in Debug mode with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs the dependencies, checks that includes follow the layers, builds
+# everything in Release mode (what users run) and runs all tests, then builds
+# and runs the tests again in Debug mode with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Tests run with an empty HOME that must stay empty.
 # Exits non-zero on the first failure. Prints how long each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,10 +19,29 @@ stage() {
     echo "==> ${name}: $((SECONDS - begin)) s"
 }
 
+# Runs a command with HOME set to an empty temporary folder and fails when
+# anything appears in it: no test may write to the user's home (the test
+# executables keep their own temporary home).
+with_empty_home() {
+    local home
+    home=$(mktemp -d)
+    local status=0
+    HOME="${home}" "$@" || status=$?
+
+    if [[ -n "$(ls -A "${home}")" ]]; then
+        echo "the tests wrote to HOME:"
+        find "${home}" -mindepth 1
+        status=1
+    fi
+
+    rm -rf "${home}"
+    return "${status}"
+}
+
 run_tests() {
     local folder=$1
     # Tests that make windows or start the application need a display.
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    with_empty_home xvfb-run -a -s "-screen 0 1280x1024x24" \
         ctest --test-dir "${folder}" --output-on-failure --timeout 600 -j "${jobs}"
 }
 
@@ -29,6 +49,7 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 stage "install dependencies" tools/install-dependencies.sh
+stage "layer check" tools/check-layers
 stage "configure" cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=Release
 stage "build" cmake --build build/ci -j "${jobs}"
 stage "test" run_tests build/ci
@@ -50,9 +71,11 @@ stage "configure (thread sanitizer)" cmake -S . -B build/ci-tsan -DCMAKE_BUILD_T
     -DPATCHBOOK_SANITIZE_THREAD=ON -DPATCHBOOK_BUILD_BENCHMARKS=OFF
 stage "build (thread sanitizer)" cmake --build build/ci-tsan -j "${jobs}" \
     --target midi_tests communication_tests cli_tests patchbook
-stage "test (thread sanitizer)" bash -c '
+run_thread_sanitizer_tests() {
     for tests in midi_tests communication_tests cli_tests; do
-        build/ci-tsan/tests/${tests} || exit 1
-    done'
+        with_empty_home "build/ci-tsan/tests/${tests}" || return 1
+    done
+}
+stage "test (thread sanitizer)" run_thread_sanitizer_tests
 
 echo "==> all stages passed in $((SECONDS - started)) s"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application/MidiPortSettingsTarget.h"
 #include "application/ShellFileOperations.h"
+#include "midi/MidiPortSettingsTarget.h"
 
 #include <functional>
 #include <memory>
@@ -21,7 +21,7 @@ struct ApplicationHooks
 
     // MIDI device manager.
     std::function<void (int modelId)> setTargetModelId;
-    std::function<x48061_preferences::MidiPortSettingsTarget*()> getMidiPortSettingsTarget;
+    std::function<midi::MidiPortSettingsTarget*()> getMidiPortSettingsTarget;
     /** Starts the automatic port scan. Its end must reach
         ApplicationStartupProcess::deviceScanCompleted(). */
     std::function<void()> startPortScan;

@@ -1,6 +1,6 @@
 #include "application/CurrentLanguageModel.h"
 
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 
 namespace x48061_application
 {

@@ -1,6 +1,7 @@
 #include "application/PreferencesData.h"
 
 #include "application/PreferencesKeys.h"
+#include "file/ApplicationDataFolder.h"
 
 namespace x48061_preferences
 {
@@ -8,12 +9,6 @@ namespace
 {
 const juce::Identifier rootName ("PreferencesData");
 const juce::Identifier valueAttribute ("Value");
-
-juce::File& folderOverride()
-{
-    static juce::File folder;
-    return folder;
-}
 
 std::unique_ptr<juce::XmlElement> makeEmptyRoot()
 {
@@ -128,19 +123,14 @@ juce::File PreferencesData::getFile()
 
 juce::File PreferencesData::getFolder()
 {
-    auto folder = folderOverride() != juce::File()
-                    ? folderOverride()
-                    : juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
-                          .getChildFile ("VELM")
-                          .getChildFile ("VELM tessarine Patchbook");
-
+    auto folder = file::ApplicationDataFolder::get();
     folder.createDirectory();
     return folder;
 }
 
 void PreferencesData::setFolderOverride (const juce::File& folder)
 {
-    folderOverride() = folder;
+    file::ApplicationDataFolder::setOverride (folder);
 }
 
 juce::XmlElement* PreferencesData::findKey (juce::StringRef key) const

@@ -49,11 +49,11 @@ public:
     /** "PreferencesData.xml" in the preferences folder (created when missing). */
     static juce::File getFile();
 
-    /** "VELM/VELM tessarine Patchbook" in the user's application-data folder,
-        unless a folder override is in force. Created when missing. */
+    /** The application-data folder (file::ApplicationDataFolder). Created when
+        missing. */
     static juce::File getFolder();
 
-    /** Makes the preferences live in another folder (an empty file restores the
+    /** Redirects the application-data folder (an empty file restores the
         usual one). Tests use it so that they never touch the user's files. */
     static void setFolderOverride (const juce::File& folder);
 

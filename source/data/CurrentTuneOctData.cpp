@@ -3,7 +3,7 @@
 #include "data/DataCenter.h"
 #include "data/SetTuneOctEditAction.h"
 #include "data/TransactionNames.h"
-#include "ui/TuningTemplates.h"
+#include "data/TuningTemplates.h"
 
 namespace x48061_data
 {
@@ -24,14 +24,14 @@ void CurrentTuneOctData::transmit (const TuneOctData& octave)
 }
 void CurrentTuneOctData::applyOctaveTemplate (int index)
 {
-    if (! x48061_ui::TuningTemplates::isValidIndex (index))
+    if (! x48061_data::TuningTemplates::isValidIndex (index))
     {
         IndexDiagnostics::print ("Preset Numbre is invalid:%03d\n", index);
         return;
     }
 
     TuneScaleData templateScale;
-    templateScale.setBlock (x48061_ui::TuningTemplates::getTemplate (index).data(), TuneScaleData::blockSize);
+    templateScale.setBlock (x48061_data::TuningTemplates::getTemplate (index).data(), TuneScaleData::blockSize);
 
     for (int pitchClass = 0; pitchClass < numEntries; ++pitchClass)
     {

@@ -3,7 +3,7 @@
 #include "data/DataCenter.h"
 #include "data/SetTuneScaleEditAction.h"
 #include "data/TransactionNames.h"
-#include "ui/TuningTemplates.h"
+#include "data/TuningTemplates.h"
 
 namespace x48061_data
 {
@@ -25,14 +25,14 @@ void CurrentTuneScaleData::transmit (const TuneScaleData& scale)
 }
 void CurrentTuneScaleData::applyScaleTemplate (int index)
 {
-    if (! x48061_ui::TuningTemplates::isValidIndex (index))
+    if (! x48061_data::TuningTemplates::isValidIndex (index))
     {
         IndexDiagnostics::print ("Preset Numbre is invalid:%03d\n", index);
         return;
     }
 
     TuneScaleData templateScale;
-    templateScale.setBlock (x48061_ui::TuningTemplates::getTemplate (index).data(), TuneScaleData::blockSize);
+    templateScale.setBlock (x48061_data::TuningTemplates::getTemplate (index).data(), TuneScaleData::blockSize);
 
     for (int note = 0; note < numEntries; ++note)
         setEditEntry (note, templateScale.getEntry (note));

@@ -3,6 +3,7 @@
 #include "data/ActivePageStatus.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/IndexDiagnostics.h"
+#include "data/LibraryData.h"
 #include "data/ListenerHolder.h"
 #include "data/LiveTransmission.h"
 #include "data/SelectedTuningSlot.h"
@@ -26,7 +27,7 @@ class CurrentTuningData : public ListenerHolder<Observer>,
 {
 public:
     static constexpr int numEntries = Record::numEntries;
-    static constexpr int numLibrarySlots = 6;
+    static constexpr int numLibrarySlots = LibraryData::numTuneScales;
     using EditBuffer = std::array<TuningEntry, (size_t) numEntries>;
 
     /** A copy of the library slot taken by the last change or store. */

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Data.h"
+#include "data/LibraryData.h"
 #include "data/PresetInformation.h"
 #include "data/ProgramData.h"
 
@@ -12,7 +13,7 @@ namespace x48061_data
 class PresetData : public data::Data
 {
 public:
-    static constexpr int numPrograms = 100;
+    static constexpr int numPrograms = LibraryData::numPrograms;
 
     ProgramData& getProgram (int index);
     const ProgramData& getProgram (int index) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/LibraryData.h"
+
 #include <juce_core/juce_core.h>
 
 namespace x48061_data
@@ -15,7 +17,7 @@ struct PresetInformation
     juce::String Date;
     juce::String Prefix;
     int Version = 0;
-    int NumOfProg = 100;
+    int NumOfProg = LibraryData::numPrograms;
 
     bool operator== (const PresetInformation&) const = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LibraryData.h"
 #include "data/Singleton.h"
 
 namespace x48061_data
@@ -12,9 +13,9 @@ namespace x48061_data
 class SelectedTuningSlot : public Singleton<SelectedTuningSlot>
 {
 public:
-    static constexpr int numOctaveSlots = 6;
-    static constexpr int firstScaleSlot = 6;
-    static constexpr int numSlots = 12;
+    static constexpr int numOctaveSlots = LibraryData::numTuneOcts;
+    static constexpr int firstScaleSlot = numOctaveSlots;
+    static constexpr int numSlots = numOctaveSlots + LibraryData::numTuneScales;
     static constexpr int initialSlot = firstScaleSlot;
 
     int getSlot() const noexcept { return slot; }

@@ -1,6 +1,6 @@
 #include "file/FileErrorMessages.h"
 
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 #include "file/FileResultCodes.h"
 
 namespace x48061_file

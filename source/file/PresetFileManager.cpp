@@ -2,6 +2,7 @@
 
 #include "data/PresetData.h"
 #include "data/XmlDocumentText.h"
+#include "file/ApplicationDataFolder.h"
 #include "file/BoundedXmlParser.h"
 #include "file/FileReplacer.h"
 #include "file/FileResultCodes.h"
@@ -22,12 +23,6 @@ constexpr const char* dataIDElement = "DataID";
 constexpr const char* fileElement = "File";
 constexpr int maxFileNameBytes = 200;
 constexpr juce::int64 maxPresetFileSize = 64 * 1024 * 1024;
-
-juce::File& applicationDataFolderOverride()
-{
-    static juce::File folder;
-    return folder;
-}
 
 PresetFileManager::FactoryPresetProvider& factoryPresetProvider()
 {
@@ -96,17 +91,12 @@ PresetFileManager::PresetFileManager()
 
 void PresetFileManager::setApplicationDataFolder (const juce::File& folder)
 {
-    applicationDataFolderOverride() = folder;
+    file::ApplicationDataFolder::setOverride (folder);
 }
 
 juce::File PresetFileManager::getApplicationDataFolder()
 {
-    if (applicationDataFolderOverride() != juce::File())
-        return applicationDataFolderOverride();
-
-    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
-        .getChildFile ("VELM")
-        .getChildFile ("VELM tessarine Patchbook");
+    return file::ApplicationDataFolder::get();
 }
 
 void PresetFileManager::setFactoryPresetProvider (FactoryPresetProvider provider)

@@ -44,8 +44,9 @@ public:
         that could leave the folder or that file systems refuse replaced. */
     static juce::String makeFileName (const juce::String& dataID);
 
-    /** The folder that holds the preferences and the preset folder; tests put
-        it in a temporary folder. Takes effect for managers created later. */
+    /** The application-data folder (file::ApplicationDataFolder), which holds
+        the preset folder; tests put it in a temporary folder. Takes effect for
+        managers created later. */
     static void setApplicationDataFolder (const juce::File& folder);
     static juce::File getApplicationDataFolder();
 

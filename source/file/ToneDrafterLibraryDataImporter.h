@@ -16,7 +16,7 @@ public:
     static constexpr const char* programSetTag = "8061PrgS";
     static constexpr const char* programTag = "8061PrgD";
     static constexpr int numChunks = 3;
-    static constexpr uint32_t numPrograms = 100;
+    static constexpr uint32_t numPrograms = x48061_data::LibraryData::numPrograms;
 
     explicit ToneDrafterLibraryDataImporter (x48061_data::LibraryData* target);
 

@@ -15,7 +15,7 @@ namespace x48061_midi
     arrive during a transmission, only the latest is sent afterwards, once.
     The thread exists only while there is something to send. */
 template <typename Record>
-class AsyncCurrentTransmitter : public juce::Thread, public juce::AsyncUpdater
+class AsyncCurrentTransmitter : public juce::Thread
 {
 public:
     /** communicatingFlag: while set, requests are dropped (a command owns the port). */
@@ -24,11 +24,7 @@ public:
     {
     }
 
-    ~AsyncCurrentTransmitter() override
-    {
-        stop();
-        cancelPendingUpdate();
-    }
+    ~AsyncCurrentTransmitter() override { stop(); }
 
     /** Any thread: remembers a copy of the record and makes sure a thread sends it. */
     void request (const Record& record)
@@ -67,6 +63,7 @@ public:
 
     bool isSending() const noexcept { return sending.load(); }
     int getNumTransmissions() const noexcept { return numTransmissions.load(); }
+    int getNumFailures() const noexcept { return numFailures.load(); }
 
 protected:
     /** Makes the process that sends one record to the edit buffer. */
@@ -94,17 +91,16 @@ private:
             auto process = createProcess (*working);
             process->setThread (this);
 
+            // A failed live transmission is only counted, not reported to
+            // the user: the next edit sends the record again.
             if (! process->isSucceeded (process->run()))
-                triggerAsyncUpdate();
+                ++numFailures;
 
             ++numTransmissions;
             releaseOnMessageThread (std::move (process));
             sending.store (false);
         }
     }
-
-    /** A failed live transmission is not reported to the user. */
-    void handleAsyncUpdate() override {}
 
     /** The process may still have an update queued for the message thread, so it
         is deleted there, after that update has been delivered or dropped. */
@@ -123,6 +119,7 @@ private:
     std::unique_ptr<Record> working;
     std::atomic<bool> sending { false };
     std::atomic<int> numTransmissions { 0 };
+    std::atomic<int> numFailures { 0 };
 
     JUCE_DECLARE_NON_COPYABLE (AsyncCurrentTransmitter)
 };

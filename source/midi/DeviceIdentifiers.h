@@ -14,6 +14,8 @@ class DeviceIdentifiers
 {
 public:
     static constexpr int unset = -1;
+    /** The model identifier the tessarine answers the identity request with. */
+    static constexpr int tessarineModelId = 0x0144;
 
     static int getProductId() noexcept { return productId.load(); }
     static void setProductId (int newProductId) noexcept { productId.store (newProductId); }

@@ -13,8 +13,8 @@ DeviceInquiry::DeviceInquiry (CBWXMidi& midiToUse) : MidiCommunicationTask (midi
 
 int DeviceInquiry::inquire()
 {
-    send (SysExGenerator (channel).createDeviceInquiry());
-    const auto reply = waitForMessage ({ AnalyzedInformation::DeviceInquiryReply }, ExchangeTimeouts::getInquiryMs());
+    const auto reply = exchange (SysExGenerator (channel).createDeviceInquiry(), { AnalyzedInformation::DeviceInquiryReply },
+                                 ExchangeTimeouts::getInquiryMs());
 
     if (reply.kind != AnalyzedInformation::DeviceInquiryReply)
         return midi::MidiCommunicationResult::timeout;

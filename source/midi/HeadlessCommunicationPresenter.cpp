@@ -1,9 +1,30 @@
 #include "midi/HeadlessCommunicationPresenter.h"
 
+#include "midi/BlockingMessageLoop.h"
 #include "midi/MidiCommunicationSession.h"
+
+#include <juce_events/juce_events.h>
 
 namespace x48061_midi
 {
+namespace
+{
+/** Calls a check a few times a second while it exists. */
+class CancelWatch : private juce::Timer
+{
+public:
+    explicit CancelWatch (std::function<void()> checkToRun) : check (std::move (checkToRun)) { startTimer (intervalMs); }
+    ~CancelWatch() override { stopTimer(); }
+
+private:
+    static constexpr int intervalMs = 100;
+
+    void timerCallback() override { check(); }
+
+    std::function<void()> check;
+};
+} // namespace
+
 void HeadlessCommunicationPresenter::setWriteAnswer (bool confirm, bool dontConfirmNext) noexcept
 {
     writeAnswer = { confirm, dontConfirmNext };
@@ -29,15 +50,17 @@ int HeadlessCommunicationPresenter::runCommunication (const juce::String& title,
             onStateChanged (currentState());
     };
 
-    session.start();
-
-    while (! session.isFinished())
+    // A cancel request comes from any thread (a signal handler), which cannot
+    // post a message: a slow timer looks at it, so the loop can sleep between
+    // messages and Ctrl+C still takes effect within a tenth of a second.
+    CancelWatch cancelWatch ([&]
     {
         if (cancelRequested.load() && process.isCancelable() && ! session.isCancelRequested())
             session.cancel();
+    });
 
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-    }
+    session.start();
+    midi::BlockingMessageLoop::runUntil ([&session] { return session.isFinished(); });
 
     if (onFinished != nullptr)
         onFinished (currentState(), session.isSucceeded());

@@ -12,7 +12,6 @@
 #include "data/TransactionNames.h"
 #include "midi/MidiCommunicationProcessFactory.h"
 #include "midi/MidiDeviceManager.h"
-#include "midi/WriteWarningPreference.h"
 
 namespace x48061_midi
 {
@@ -218,6 +217,11 @@ void MidiCommunicationManager::transmitCurrentTuneOct (const x48061_data::TuneOc
         octaveTransmitter.request (octave);
 }
 
+void MidiCommunicationManager::setWriteWarningSetting (WriteWarningSetting* setting) noexcept
+{
+    writeWarning = setting != nullptr ? setting : &writeWarningInMemory;
+}
+
 bool MidiCommunicationManager::checkVendorDriver()
 {
     if (midi::MidiDeviceManager::getInstance().getDriverStatus() != midi::MidiDeviceManager::DriverStatus::otherDriver)
@@ -228,7 +232,7 @@ bool MidiCommunicationManager::checkVendorDriver()
 
 bool MidiCommunicationManager::confirmWrite()
 {
-    if (! WriteWarningPreference::isWarningEnabled())
+    if (! writeWarning->isWarningEnabled())
         return true;
 
     const auto answer = getPresenter().confirmWrite();
@@ -237,7 +241,7 @@ bool MidiCommunicationManager::confirmWrite()
         return false;
 
     // Ticking "do not confirm" switches the warning off.
-    WriteWarningPreference::setWarningEnabled (! answer.dontConfirmNext);
+    writeWarning->setWarningEnabled (! answer.dontConfirmNext);
     return true;
 }
 } // namespace x48061_midi

@@ -7,6 +7,7 @@
 #include "midi/AsyncCurrentTuneScaleTransmitter.h"
 #include "midi/CommunicationPresenter.h"
 #include "midi/HeadlessCommunicationPresenter.h"
+#include "midi/WriteWarningSetting.h"
 
 #include <atomic>
 
@@ -22,6 +23,11 @@ public:
     /** The face that shows communication; without one, commands run headless. */
     void setPresenter (CommunicationPresenter* newPresenter) noexcept;
     CommunicationPresenter& getPresenter() noexcept;
+
+    /** Where the write warning is kept (the application's preferences); with
+        nullptr, in memory for this run. */
+    void setWriteWarningSetting (WriteWarningSetting* setting) noexcept;
+    WriteWarningSetting& getWriteWarningSetting() noexcept { return *writeWarning; }
 
     // Synthesizer commands, on the message thread; each returns true (handled).
     bool receiveLibrary();
@@ -72,5 +78,7 @@ private:
 
     HeadlessCommunicationPresenter headlessPresenter;
     CommunicationPresenter* presenter = nullptr;
+    WriteWarningSetting writeWarningInMemory;
+    WriteWarningSetting* writeWarning = &writeWarningInMemory;
 };
 } // namespace x48061_midi

@@ -1,6 +1,6 @@
 #include "midi/MidiCommunicationProcess.h"
 
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 #include "midi/MidiCommunicationResult.h"
 
 namespace midi

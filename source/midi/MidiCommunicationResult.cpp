@@ -1,6 +1,6 @@
 #include "midi/MidiCommunicationResult.h"
 
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 
 #include <array>
 

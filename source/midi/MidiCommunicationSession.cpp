@@ -1,6 +1,7 @@
 #include "midi/MidiCommunicationSession.h"
 
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
+#include "midi/BlockingMessageLoop.h"
 #include "midi/MidiDeviceManager.h"
 
 #include <iostream>
@@ -60,10 +61,8 @@ void MidiCommunicationSession::cancel()
 int MidiCommunicationSession::runToCompletion()
 {
     start();
-
-    while (! finished)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-
+    // The thread's end arrives as a message (threadFinished), which wakes the loop.
+    BlockingMessageLoop::runUntil ([this] { return finished; });
     return getResult();
 }
 

@@ -31,8 +31,8 @@ public:
     /** Asks the process to stop at its next check. */
     void cancel();
 
-    /** Starts the session and pumps the message loop until it has an outcome;
-        returns 0 on success, 1 otherwise. */
+    /** Starts the session and turns the message loop, sleeping between
+        messages, until it has an outcome; returns 0 on success, 1 otherwise. */
     int runToCompletion();
 
     bool isStarted() const noexcept { return started; }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 
 namespace x48061_midi
 {
@@ -42,17 +43,21 @@ AnalyzedInformation MidiCommunicationTask::waitForMessage (std::initializer_list
     }
 }
 
-void MidiCommunicationTask::send (const std::vector<uint8_t>& bytes)
+AnalyzedInformation MidiCommunicationTask::exchange (const std::vector<uint8_t>& request, std::initializer_list<int> kinds,
+                                                    int timeoutMs)
 {
+    const std::scoped_lock oneExchangeAtATime (midi.GetExchangeLock());
+    // What was heard while other exchanges held the port were their replies.
+    queue.clear();
     // A failed send is not looked at: it shows as a missing reply.
-    midi.Send (CBWXMidiMessage (bytes.data(), bytes.size()));
+    midi.Send (CBWXMidiMessage (request.data(), request.size()));
+    return waitForMessage (kinds, timeoutMs);
 }
 
 int MidiCommunicationTask::receiveDump (const std::vector<uint8_t>& request, int dumpKind, AnalyzedInformation& reply)
 {
-    send (request);
-    reply = waitForMessage ({ AnalyzedInformation::Broken, dumpKind, AnalyzedInformation::Nak },
-                            ExchangeTimeouts::getReceiveMs());
+    reply = exchange (request, { AnalyzedInformation::Broken, dumpKind, AnalyzedInformation::Nak },
+                      ExchangeTimeouts::getReceiveMs());
 
     if (reply.kind == dumpKind)
         return midi::MidiCommunicationResult::noError;
@@ -68,9 +73,8 @@ int MidiCommunicationTask::receiveDump (const std::vector<uint8_t>& request, int
 
 int MidiCommunicationTask::transmitDump (const std::vector<uint8_t>& dump, int timeoutMs)
 {
-    send (dump);
-    const auto reply = waitForMessage ({ AnalyzedInformation::Broken, AnalyzedInformation::Ack, AnalyzedInformation::Nak },
-                                       timeoutMs);
+    const auto reply = exchange (dump, { AnalyzedInformation::Broken, AnalyzedInformation::Ack, AnalyzedInformation::Nak },
+                                 timeoutMs);
 
     switch (reply.kind)
     {

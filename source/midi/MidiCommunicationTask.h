@@ -10,10 +10,12 @@
 
 namespace x48061_midi
 {
-/** One message exchange with the synthesizer: it hears every SysEx message
-    that arrives while it exists, sends one request or dump, and waits a fixed
-    time for the first reply of an expected kind. Waiting blocks until a message
-    arrives or the time is up, so a waiting exchange costs no processor time. */
+/** One message exchange with the synthesizer: it sends one request or dump and
+    waits a fixed time for the first reply of an expected kind. It holds the
+    port's exchange lock from the request to the reply, so that exchanges of
+    other threads (live transmissions) neither send in between nor take its
+    reply. Waiting blocks until a message arrives or the time is up, so a
+    waiting exchange costs no processor time. */
 class MidiCommunicationTask
 {
 public:
@@ -28,7 +30,9 @@ public:
     int getChannel() const noexcept { return channel; }
 
 protected:
-    void send (const std::vector<uint8_t>& bytes);
+    /** Sends request while holding the port alone and waits for the first
+        reply of one of the kinds (Unknown when the time runs out). */
+    AnalyzedInformation exchange (const std::vector<uint8_t>& request, std::initializer_list<int> kinds, int timeoutMs);
 
     /** Sends a request and maps the reply: a dump of the expected kind gives 0
         and is handed back in reply, Broken 8, Nak 5, nothing 3. */

@@ -53,6 +53,10 @@ bool MidiDeviceManager::openPorts()
     if (portsOpen)
         return true;
 
+    // Without its receive thread the port layer would hear nothing.
+    if (! midi.Create ("MidiDevice"))
+        return false;
+
     int outputIndex = -1;
 
     if (autoScan)

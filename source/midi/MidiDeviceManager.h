@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/ListenerHolder.h"
-#include "application/MidiPortSettingsTarget.h"
 #include "data/Singleton.h"
 #include "midi/MidiDeviceManagerListener.h"
 #include "midi/MidiDeviceScanner.h"
 #include "midi/MidiDeviceScannerListener.h"
+#include "midi/MidiPortSettingsTarget.h"
 #include "midi/port/CBWXMidi.h"
 
 namespace midi
@@ -16,7 +16,7 @@ namespace midi
     USB-MIDI driver. Message thread only. */
 class MidiDeviceManager : public Singleton<MidiDeviceManager>,
                           public ListenerHolder<MidiDeviceManagerListener>,
-                          public x48061_preferences::MidiPortSettingsTarget,
+                          public MidiPortSettingsTarget,
                           private MidiDeviceScannerListener
 {
 public:

@@ -1,6 +1,6 @@
 #include "midi/TessarineCommunicationProcess.h"
 
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 #include "midi/DeviceInquiry.h"
 #include "midi/MidiDeviceManager.h"
 

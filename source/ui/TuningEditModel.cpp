@@ -10,7 +10,7 @@
 #include "data/SetTuneOctEditAction.h"
 #include "data/SetTuneScaleEditAction.h"
 #include "data/TransactionNames.h"
-#include "ui/TuningTemplates.h"
+#include "data/TuningTemplates.h"
 
 namespace x48061_ui
 {
@@ -262,7 +262,7 @@ void TuningEditModel::chooseTemplate (int identifier)
     {
         CurrentTuneOctData::getInstance().applyOctaveTemplate (identifier - 1);
     }
-    else if (TuningTemplates::isValidIndex (identifier - 1))
+    else if (x48061_data::TuningTemplates::isValidIndex (identifier - 1))
     {
         auto& scale = CurrentTuneScaleData::getInstance();
         scale.applyScaleTemplate (identifier - 1);

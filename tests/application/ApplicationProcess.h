@@ -79,6 +79,9 @@ public:
         return WIFEXITED (*exitStatus) ? std::optional<int> (WEXITSTATUS (*exitStatus)) : std::nullopt;
     }
 
+    /** Whether waitForExit has seen the process end, in any way. */
+    bool hasEnded() const noexcept { return exitStatus.has_value(); }
+
     juce::String getOutput() const { return log.loadFileAsString(); }
 
 private:

@@ -35,7 +35,7 @@ protected:
         hooks.createMenuManager = record ("createMenuManager");
         hooks.createDataBroadcastersAndStatus = record ("createDataBroadcastersAndStatus");
         hooks.setTargetModelId = [this] (int id) { calls.push_back ("setTargetModelId " + juce::String (id)); };
-        hooks.getMidiPortSettingsTarget = [this]() -> x48061_preferences::MidiPortSettingsTarget* {
+        hooks.getMidiPortSettingsTarget = [this]() -> midi::MidiPortSettingsTarget* {
             calls.push_back ("getMidiPortSettingsTarget");
             return nullptr;
         };

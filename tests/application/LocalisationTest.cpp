@@ -1,8 +1,8 @@
 #include "ScopedEnvironment.h"
 
-#include "application/CBWXResource.h"
 #include "application/CurrentLanguageModel.h"
-#include "application/DisplayLanguage.h"
+#include "data/CBWXResource.h"
+#include "data/DisplayLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -226,15 +226,15 @@ TEST_F (LocalisationTest, LanguageVariablesFollowTheirPrecedence)
 {
     environment.setLocale ("LANG", "ja_JP.UTF-8");
     environment.set ("LC_MESSAGES", "de_DE.UTF-8");
-    EXPECT_FALSE (application::DisplayLanguage::isJapanese());
+    EXPECT_FALSE (data::DisplayLanguage::isJapanese());
 
     environment.set ("LC_ALL", "ja_JP.UTF-8");
-    EXPECT_TRUE (application::DisplayLanguage::isJapanese());
+    EXPECT_TRUE (data::DisplayLanguage::isJapanese());
 
     environment.set ("LANGUAGE", "en_GB:ja");
-    EXPECT_FALSE (application::DisplayLanguage::isJapanese());
+    EXPECT_FALSE (data::DisplayLanguage::isJapanese());
 
     environment.set ("LANGUAGE", "");
-    EXPECT_TRUE (application::DisplayLanguage::isJapanese());
+    EXPECT_TRUE (data::DisplayLanguage::isJapanese());
 }
 } // namespace

@@ -50,15 +50,15 @@ TEST_F (ModalDialogStateTest, ObserversHearOfEachChangeAsynchronously)
 
     state.setOpen (true);
     EXPECT_TRUE (observer.states.empty());
-    test::runMessageLoopFor (30);
+    ASSERT_TRUE (test::deliverPendingMessages());
     EXPECT_EQ (observer.states, (std::vector<bool> { true }));
 
     state.setOpen (true);
-    test::runMessageLoopFor (30);
+    ASSERT_TRUE (test::deliverPendingMessages());
     EXPECT_EQ (observer.states.size(), 1u) << "setting the same state is no change";
 
     state.setOpen (false);
-    test::runMessageLoopFor (30);
+    ASSERT_TRUE (test::deliverPendingMessages());
     EXPECT_EQ (observer.states, (std::vector<bool> { true, false }));
 }
 } // namespace

@@ -199,7 +199,7 @@ TEST (PreferencesDataChangeBroadcasterTest, TriggersWithinOneTurnGiveOneNotifica
     broadcaster.removeListener (&second);
 }
 
-class MockMidiPortSettings : public x48061_preferences::MidiPortSettingsTarget
+class MockMidiPortSettings : public midi::MidiPortSettingsTarget
 {
 public:
     MOCK_METHOD (void, setAutoScan, (bool), (override));

@@ -14,6 +14,8 @@
 namespace
 {
 constexpr int timeoutMs = 30000;
+/** How long an end request is given to end the run before the next is sent. */
+constexpr int requestIntervalMs = 500;
 
 /** The identity request and the 100 program, 6 scale and 6 octave dump requests. */
 constexpr int receiveAllRequests = 113;
@@ -92,11 +94,21 @@ TEST_F (VirtualSynthesizerStartupTest, ScansAndReceivesAllOnceThenSavesTheSynthe
     EXPECT_TRUE (exchangeLines ("> ")[0].removeCharacters (" ").startsWith (">F07E")) << "identity request first";
 
     // The received library counts as modified: the first request to end asks
-    // about the changes, a second one while that question is open ends the run.
+    // about the changes, a later one while that question is open ends the run.
+    // Only the application knows when the question is open, so requests are
+    // repeated until the run ends; one alone must not have ended it.
     application.terminate();
-    juce::Thread::sleep (1000);
-    application.terminate();
-    EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
+    int requests = 1;
+    auto status = application.waitForExit (requestIntervalMs);
+
+    for (; ! application.hasEnded() && requests * requestIntervalMs < timeoutMs; ++requests)
+    {
+        application.terminate();
+        status = application.waitForExit (requestIntervalMs);
+    }
+
+    EXPECT_EQ (status, std::optional<int> (0)) << application.getOutput();
+    EXPECT_GE (requests, 2) << "the first request to end asks about the changes";
 
     EXPECT_EQ (exchangeLines ("> ").size(), receiveAllRequests) << "receive all ran once";
 

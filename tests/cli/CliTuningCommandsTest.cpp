@@ -1,7 +1,7 @@
 #include "cli/CliTestFixture.h"
 
 #include "data/TuneOctData.h"
-#include "ui/TuningTemplates.h"
+#include "data/TuningTemplates.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -176,7 +176,7 @@ TEST_F (CliTuningTest, APairFromTheEarlierExportImportsToItsPitches)
 
 TEST_F (CliTuningTest, TemplatesAreFoundByNameOrNumber)
 {
-    const auto& pythagorean = x48061_ui::TuningTemplates::getTemplate (3);
+    const auto& pythagorean = x48061_data::TuningTemplates::getTemplate (3);
     const auto expected = juce::String::toHexString (pythagorean.data(), (int) pythagorean.size(), 0).toLowerCase();
 
     ASSERT_EQ (run ({ "template", path ("lib.tsrnlib"), "--scale=4", "pythagorean" }).exitCode, 0);

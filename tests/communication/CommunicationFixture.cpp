@@ -1,12 +1,11 @@
 #include "CommunicationFixture.h"
 
-#include "application/CBWXResource.h"
 #include "data/ApplicationUndoManager.h"
+#include "data/CBWXResource.h"
 #include "data/DataCenter.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiCommunicationSession.h"
 #include "midi/MidiDeviceManager.h"
-#include "midi/WriteWarningPreference.h"
 #include "midi/port/MidiServiceRegistry.h"
 
 #include <algorithm>
@@ -38,7 +37,6 @@ void CommunicationFixture::SetUp()
         lastDetail = state.detail;
     };
 
-    x48061_midi::WriteWarningPreference::setWarningEnabled (true);
     x48061_data::DataCenter::getInstance().getLibrary().initialise();
     application::ApplicationUndoManager::getInstance().clearUndoHistory();
 }

@@ -9,7 +9,6 @@
 #include "midi/ReceiveLibraryProcess.h"
 #include "midi/ReceiveSelectedProgramProcess.h"
 #include "midi/WriteLibraryProcess.h"
-#include "midi/WriteWarningPreference.h"
 
 
 namespace
@@ -250,7 +249,7 @@ TEST_F (CommunicationProcessTest, DoNotConfirmAgainSwitchesTheWarningOff)
     manager().writeTuning (9);
 
     EXPECT_EQ (presenter.getNumWriteQuestions(), 1);
-    EXPECT_FALSE (x48061_midi::WriteWarningPreference::isWarningEnabled());
+    EXPECT_FALSE (manager().getWriteWarningSetting().isWarningEnabled());
     EXPECT_EQ (countReceived (0x45), 1);
     EXPECT_EQ (countReceived (0x44), 1);
     EXPECT_EQ (synthMemory().getTuneOct (3).getBlock(), library().getTuneOct (3).getBlock());

@@ -115,10 +115,13 @@ TEST_F (LiveTransmissionTest, RequestsDuringACommandAreDropped)
     ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0, 1 });
 
     manager().receiveSelectedPrograms();
-    test::runMessageLoopFor (100);
 
+    // A request that had been taken would have started the transmitter's
+    // thread at once, which then either still runs or has counted its
+    // transmission: no waiting is needed to see that none was taken.
     EXPECT_FALSE (manager().isCommunicating());
     EXPECT_FALSE (manager().getProgramTransmitter().isThreadRunning());
+    EXPECT_EQ (manager().getProgramTransmitter().getNumTransmissions(), 0);
     EXPECT_EQ (countReceived (0x40), 0);
 }
 
@@ -135,3 +138,58 @@ TEST_F (LiveTransmissionTest, TuningCommandSendsToTheEditBuffer)
                x48061_data::DataCenter::getInstance().getLibrary().getTuneScale (1).getBlock());
 }
 } // namespace
+
+TEST_F (LiveTransmissionTest, ProgramScaleAndOctaveEditedAtOnceTakeTurnsOnThePort)
+{
+    // Each round starts the three transmitter threads at the same moment; they
+    // share one port. Every request must get its own reply before the next
+    // request goes out, whichever thread sends it.
+    constexpr int rounds = 25;
+    x48061_data::TuneScaleData lastScale;
+    x48061_data::TuneOctData lastOctave;
+    auto& transmitters = manager();
+    const auto allIdle = [&transmitters]
+    {
+        return ! transmitters.getProgramTransmitter().isThreadRunning() && ! transmitters.getScaleTransmitter().isThreadRunning()
+               && ! transmitters.getOctaveTransmitter().isThreadRunning();
+    };
+
+    synth().getLog().clear();
+
+    for (int round = 0; round < rounds; ++round)
+    {
+        const auto library = makeRandomLibrary (round + 100);
+        lastScale = library.getTuneScale (round % 6);
+        lastOctave = library.getTuneOct (round % 6);
+
+        manager().transmitCurrentProgram (programNamed (round));
+        manager().transmitCurrentTuneScale (lastScale);
+        manager().transmitCurrentTuneOct (lastOctave);
+        ASSERT_TRUE (test::runMessageLoopUntil (allIdle, patienceMs)) << "round " << round;
+    }
+
+    const x48061_midi::MidiMessageAnalyzer analyzer (x48061_midi::VirtualSynthesizer::productId);
+    const auto entries = synth().getLog().getEntries();
+    ASSERT_EQ (entries.size(), (size_t) rounds * 3 * 4) << "an identity request and a dump, each answered, per transmission";
+
+    for (size_t index = 0; index < entries.size(); index += 2)
+    {
+        const auto& request = entries[index];
+        const auto& reply = entries[index + 1];
+        ASSERT_FALSE (request.sent) << "message " << index << " is a request";
+        ASSERT_TRUE (reply.sent) << "message " << index + 1 << " answers message " << index << " before anything else is sent";
+
+        const auto isIdentityRequest = request.bytes.size() > 1 && request.bytes[1] == 0x7E;
+        const auto replyKind = analyzer.analyze (std::span<const uint8_t> (reply.bytes)).kind;
+        EXPECT_EQ (replyKind, isIdentityRequest ? x48061_midi::AnalyzedInformation::DeviceInquiryReply
+                                                : x48061_midi::AnalyzedInformation::Ack)
+            << "message " << index + 1;
+    }
+
+    EXPECT_EQ (manager().getProgramTransmitter().getNumFailures(), 0);
+    EXPECT_EQ (manager().getScaleTransmitter().getNumFailures(), 0);
+    EXPECT_EQ (manager().getOctaveTransmitter().getNumFailures(), 0);
+    EXPECT_EQ (synth().getCurrentProgram().getName().trim(), "Live " + juce::String (rounds - 1));
+    EXPECT_EQ (synth().getCurrentTuneScale().getBlock(), lastScale.getBlock());
+    EXPECT_EQ (synth().getCurrentTuneOct().getBlock(), lastOctave.getBlock());
+}

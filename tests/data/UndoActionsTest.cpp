@@ -293,19 +293,19 @@ TEST_F (UndoActionsTest, ChangesWithinOneTurnGiveOneDataChanged)
     auto& broadcaster = data::DataChangeBroadcaster::getInstance();
     broadcaster.addListener (&first);
     broadcaster.addListener (&second);
-    test::runMessageLoopFor (20);
+    ASSERT_TRUE (test::deliverPendingMessages());
     first.count = second.count = 0;
 
     performTransaction (TransactionNames::clearProgramData, { new InitializeProgramDataAction (0), new InitializeProgramDataAction (1) });
     undoManager().undo();
     broadcaster.notifyDataChanged();
     broadcaster.notifyDataChanged();
-    test::runMessageLoopFor (50);
+    ASSERT_TRUE (test::deliverPendingMessages());
     EXPECT_EQ (first.count, 1);
     EXPECT_EQ (second.count, 1);
 
     undoManager().redo();
-    test::runMessageLoopFor (50);
+    ASSERT_TRUE (test::deliverPendingMessages());
     EXPECT_EQ (first.count, 2);
 
     broadcaster.removeListener (&first);

@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <future>
 #include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using Bytes = std::vector<uint8_t>;
 using Event = test::RecordingListener::Event;
@@ -159,6 +163,25 @@ TEST_F (CBWXMidiTest, ParsesTheSameStreamInChunksOfEverySize)
         // The two clocks inside the acknowledgement come out before it.
         const auto received = listener.getMessages();
         ASSERT_EQ (received, expected) << "chunk size " << chunkSize;
+    }
+}
+
+TEST_F (CBWXMidiTest, EveryRealTimeByteInsideADumpComesOutOnItsOwnAndKeepsTheDump)
+{
+    // Clock, the undefined F9 and FD, start, continue, stop, active sensing and
+    // reset may all sit inside a SysEx message: none of them ends it.
+    ASSERT_TRUE (midi.MidiInOpen (input));
+    const Bytes ack = { 0xF0, 0x42, 0x30, 0x00, 0x01, 0x44, 0x23, 0xF7 };
+
+    for (int realTime = 0xF8; realTime <= 0xFF; ++realTime)
+    {
+        const auto byte = (uint8_t) realTime;
+        const Bytes ackWithRealTime = { 0xF0, 0x42, 0x30, byte, 0x00, 0x01, 0x44, 0x23, byte, 0xF7 };
+        listener.clear();
+        ASSERT_TRUE (service->deliver (input, ackWithRealTime));
+        ASSERT_TRUE (listener.waitForMessages (3)) << "real-time byte " << realTime;
+
+        EXPECT_EQ (listener.getMessages(), (std::vector<Bytes> { { byte }, { byte }, ack })) << "real-time byte " << realTime;
     }
 }
 
@@ -426,3 +449,39 @@ TEST (JuceMidiServiceTest, ListsNoPortsWithoutASequencerAndNeverBlocks)
     EXPECT_FALSE (opened);
     EXPECT_FALSE (sent);
 }
+
+// Address sanitizers reserve more address space than any limit would allow.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+ #define PATCHBOOK_ADDRESS_SPACE_RESERVED 1
+#elif defined(__has_feature)
+ #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+  #define PATCHBOOK_ADDRESS_SPACE_RESERVED 1
+ #endif
+#endif
+
+#ifndef PATCHBOOK_ADDRESS_SPACE_RESERVED
+namespace
+{
+/** Caps the address space just above what the process uses, so that no
+    thread stack can be mapped, then starts a port layer: 0 when it reported
+    success, 3 when it reported the failure. */
+int createWithoutRoomForAThread()
+{
+    CBWXMidi port { std::make_shared<midi::VirtualMidiService>() };
+    long pages = 0;
+    std::ifstream ("/proc/self/statm") >> pages;
+    const auto cap = (rlim_t) pages * (rlim_t) sysconf (_SC_PAGESIZE) + 1024 * 1024;
+    rlimit limit {};
+    limit.rlim_cur = cap;
+    limit.rlim_max = cap;
+    setrlimit (RLIMIT_AS, &limit);
+    return port.Create ("MidiDevice") ? 0 : 3;
+}
+} // namespace
+
+TEST (CBWXMidiCreateTest, AReceiveThreadThatCannotStartIsReported)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    EXPECT_EXIT (std::_Exit (createWithoutRoomForAThread()), ::testing::ExitedWithCode (3), "");
+}
+#endif

@@ -1,5 +1,9 @@
+#include "support/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
+
+#include <cstdlib>
 
 namespace
 {
@@ -19,10 +23,25 @@ public:
 private:
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> juce;
 };
+
+/** Points HOME at an empty temporary folder, and drops the XDG folders that
+    would take precedence, before anything asks where the application data,
+    the preferences or the preset packs are: no test can reach the user's own
+    files, even one that forgets to redirect them. */
+void useTemporaryHome (const juce::File& home)
+{
+    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+
+    for (const auto* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" })
+        unsetenv (name);
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
+    const test::TemporaryFolder home;
+    useTemporaryHome (home.getFolder());
+
     ::testing::InitGoogleTest (&argc, argv);
     ::testing::AddGlobalTestEnvironment (new JuceEnvironment());
     return RUN_ALL_TESTS();

@@ -1,4 +1,4 @@
-#include "ui/TuningTemplates.h"
+#include "data/TuningTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-using x48061_ui::TuningTemplates;
+using x48061_data::TuningTemplates;
 
 namespace
 {

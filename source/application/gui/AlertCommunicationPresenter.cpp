@@ -1,6 +1,6 @@
 #include "application/gui/AlertCommunicationPresenter.h"
 
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 #include "midi/MidiCommunicationSession.h"
 #include "ui/ModalDialogScope.h"
 

@@ -1,7 +1,7 @@
 #include "application/gui/AlertShellFileOperations.h"
 
-#include "application/CBWXResource.h"
 #include "application/FileAccessProcessor.h"
+#include "data/CBWXResource.h"
 #include "data/DataEditStatus.h"
 #include "data/LastSavedFileStatus.h"
 #include "file/FileErrorMessages.h"

@@ -1,6 +1,5 @@
 #include "application/gui/ApplicationStartupSequence.h"
 
-#include "application/CBWXResource.h"
 #include "application/CommandLineProcessor.h"
 #include "application/CurrentLanguageModel.h"
 #include "application/DebugModeModel.h"
@@ -12,6 +11,7 @@
 #include "application/gui/FontLibrary.h"
 #include "application/gui/PreferencesDataUpdater.h"
 #include "data/ApplicationUndoManager.h"
+#include "data/CBWXResource.h"
 #include "data/DataCenter.h"
 #include "ui/ModalDialogState.h"
 

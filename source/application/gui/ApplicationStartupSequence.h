@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/ApplicationStartupProcess.h"
+#include "midi/DeviceIdentifiers.h"
 
 namespace x48061_application
 {
@@ -12,7 +13,7 @@ class ApplicationStartupSequence
 {
 public:
     /** The model identifier of the tessarine in device inquiry replies. */
-    static constexpr int tessarineModelId = 0x0144;
+    static constexpr int tessarineModelId = midi::DeviceIdentifiers::tessarineModelId;
 
     static void run (ApplicationStartupProcess& startup, const juce::String& commandLine);
 

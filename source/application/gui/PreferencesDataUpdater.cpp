@@ -7,7 +7,7 @@
 
 namespace x48061_preferences
 {
-void PreferencesDataUpdater::applyMidiPortSettings (MidiPortSettingsTarget& deviceManager) const
+void PreferencesDataUpdater::applyMidiPortSettings (midi::MidiPortSettingsTarget& deviceManager) const
 {
     const auto& preferences = PreferencesData::getInstance();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/MidiPortSettingsTarget.h"
+#include "midi/MidiPortSettingsTarget.h"
 
 namespace x48061_preferences
 {
@@ -9,7 +9,7 @@ class PreferencesDataUpdater
 {
 public:
     /** Automatic port choice, or the two named ports when it is off. */
-    void applyMidiPortSettings (MidiPortSettingsTarget& deviceManager) const;
+    void applyMidiPortSettings (midi::MidiPortSettingsTarget& deviceManager) const;
 
     /** The list fonts take 60 % of the list row height; then the views hear
         that the preferences changed. */

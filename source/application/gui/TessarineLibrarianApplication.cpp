@@ -37,6 +37,7 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
         // The communication manager receives live transmission from the
         // moment it exists; its commands run in alert windows.
         x48061_midi::MidiCommunicationManager::getInstance().setPresenter (&communicationPresenter);
+        x48061_midi::MidiCommunicationManager::getInstance().setWriteWarningSetting (&writeWarningSetting);
     };
 
     hooks.createSelectionAndCurrentProgram = []
@@ -54,7 +55,7 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
     };
 
     hooks.setTargetModelId = [] (int modelId) { midi::MidiDeviceManager::getInstance().setProductId (modelId); };
-    hooks.getMidiPortSettingsTarget = []() -> x48061_preferences::MidiPortSettingsTarget* { return &midi::MidiDeviceManager::getInstance(); };
+    hooks.getMidiPortSettingsTarget = []() -> midi::MidiPortSettingsTarget* { return &midi::MidiDeviceManager::getInstance(); };
     hooks.startPortScan = [] { midi::MidiDeviceManager::getInstance().startScan(); };
 
     hooks.installFactoryPresetsIfNoneInstalled = []
@@ -133,7 +134,7 @@ const juce::String tessarineLibrarianApplication::getApplicationName()
 
 const juce::String tessarineLibrarianApplication::getApplicationVersion()
 {
-    return "1.2.0";
+    return JUCE_APPLICATION_VERSION_STRING;
 }
 
 bool tessarineLibrarianApplication::moreThanOneInstanceAllowed()
@@ -208,7 +209,10 @@ void tessarineLibrarianApplication::shutdown()
     scanListener.reset();
 
     if (auto* communication = x48061_midi::MidiCommunicationManager::getInstanceWithoutCreating())
+    {
         communication->setPresenter (nullptr);
+        communication->setWriteWarningSetting (nullptr);
+    }
 
     // After the ports are closed: the virtual synthesizer's memory is saved.
     endVirtualSynthesizer();

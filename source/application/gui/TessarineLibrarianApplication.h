@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/ApplicationStartupProcess.h"
+#include "application/PreferencesWriteWarningSetting.h"
 #include "application/SingleInstanceChannel.h"
 #include "application/TerminationSignalWatcher.h"
 #include "application/gui/AlertCommunicationPresenter.h"
@@ -43,6 +44,7 @@ private:
     juce::String getCommandLineForRunningInstance() const;
 
     x48061_application::AlertCommunicationPresenter communicationPresenter;
+    x48061_preferences::PreferencesWriteWarningSetting writeWarningSetting;
     x48061_application::ApplicationStartupProcess startup;
     std::unique_ptr<x48061_application::StartupScanListener> scanListener;
     std::unique_ptr<x48061_midi::VirtualSynthesizerSession> virtualSynthesizer;

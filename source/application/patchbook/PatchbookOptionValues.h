@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/patchbook/PatchbookArguments.h"
+#include "data/SelectedTuningSlot.h"
 
 #include <optional>
 #include <vector>
@@ -26,6 +27,6 @@ public:
     static bool isScaleSlot (int slot) noexcept { return slot >= numOctaveSlots; }
     static int getSlotIndex (int slot) noexcept { return isScaleSlot (slot) ? slot - numOctaveSlots : slot; }
 
-    static constexpr int numOctaveSlots = 6;
+    static constexpr int numOctaveSlots = x48061_data::SelectedTuningSlot::numOctaveSlots;
 };
 } // namespace x48061_application

@@ -1,10 +1,10 @@
 #include "application/patchbook/PatchbookPortCommands.h"
 
-#include "application/CBWXResource.h"
 #include "application/patchbook/PatchbookConsole.h"
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookFailure.h"
 #include "application/patchbook/PatchbookSynthesizerConnection.h"
+#include "data/CBWXResource.h"
 #include "midi/MidiCommunicationResult.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/port/MidiServiceRegistry.h"

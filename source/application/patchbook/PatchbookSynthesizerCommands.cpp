@@ -1,5 +1,6 @@
 #include "application/patchbook/PatchbookSynthesizerCommands.h"
 
+#include "application/PreferencesWriteWarningSetting.h"
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookFailure.h"
 #include "application/patchbook/PatchbookInterruptHandler.h"
@@ -60,6 +61,8 @@ int PatchbookSynthesizerCommands::runCommand (const PatchbookArguments& argument
     TerminalCommunicationPresenter presenter (arguments.hasOption ("yes"));
     auto& manager = MidiCommunicationManager::getInstance();
     manager.setPresenter (&presenter);
+    x48061_preferences::PreferencesWriteWarningSetting writeWarningSetting;
+    manager.setWriteWarningSetting (&writeWarningSetting);
 
     {
         const PatchbookInterruptHandler interruptHandler (presenter);
@@ -67,6 +70,7 @@ int PatchbookSynthesizerCommands::runCommand (const PatchbookArguments& argument
     }
 
     manager.setPresenter (nullptr);
+    manager.setWriteWarningSetting (nullptr);
     const auto status = reportOutcome (presenter.getOutcome());
     const auto closeStatus = connection.close();
 

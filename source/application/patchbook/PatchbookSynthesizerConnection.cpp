@@ -4,6 +4,8 @@
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookFailure.h"
 #include "file/FileResultCodes.h"
+#include "midi/BlockingMessageLoop.h"
+#include "midi/DeviceIdentifiers.h"
 #include "midi/MidiDeviceManager.h"
 
 namespace x48061_application
@@ -11,7 +13,7 @@ namespace x48061_application
 namespace
 {
 /** The model identifier the tessarine answers with, as the application sets it at start-up. */
-constexpr int tessarineModelId = 0x0144;
+constexpr int tessarineModelId = midi::DeviceIdentifiers::tessarineModelId;
 } // namespace
 
 int PatchbookSynthesizerConnection::openVirtualSynthesizer (const PatchbookArguments& arguments)
@@ -64,9 +66,8 @@ void PatchbookSynthesizerConnection::runScan()
     auto& manager = midi::MidiDeviceManager::getInstance();
     manager.setProductId (tessarineModelId);
     manager.startScan();
-
-    while (! manager.isScanCompleted())
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+    // The scan's end arrives as a message (scanFinished), which wakes the loop.
+    midi::BlockingMessageLoop::runUntil ([&manager] { return manager.isScanCompleted(); });
 }
 
 int PatchbookSynthesizerConnection::close()

@@ -5,11 +5,11 @@
 #include "application/patchbook/PatchbookLibraryFile.h"
 #include "application/patchbook/PatchbookOptionValues.h"
 #include "data/DataCenter.h"
+#include "data/TuningTemplates.h"
 #include "file/OctScalaFileWriter.h"
 #include "file/ScalaDataImporter.h"
 #include "file/ScaleScalaFileWriter.h"
 #include "ui/TuningEditModel.h"
-#include "ui/TuningTemplates.h"
 
 namespace x48061_application
 {
@@ -41,13 +41,13 @@ int openAndSelect (const PatchbookArguments& arguments, x48061_ui::TuningEditMod
 
 int PatchbookTuningCommands::findTemplate (const juce::String& text)
 {
-    const auto& names = x48061_ui::TuningTemplates::getNames();
+    const auto& names = x48061_data::TuningTemplates::getNames();
 
     for (int i = 0; i < names.size(); ++i)
         if (names[i].equalsIgnoreCase (text.trim()))
             return i + 1;
 
-    return PatchbookOptionValues::parseNumber (text, 1, x48061_ui::TuningTemplates::numTemplates).value_or (0);
+    return PatchbookOptionValues::parseNumber (text, 1, x48061_data::TuningTemplates::numTemplates).value_or (0);
 }
 
 int PatchbookTuningCommands::importScala (const PatchbookArguments& arguments)

@@ -2,18 +2,15 @@
 
 #include "midi/port/MidiPortTrace.h"
 #include "midi/port/MidiServiceRegistry.h"
+#include "midi/port/VendorDriverIds.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int vendorManufacturerId = 55;
-constexpr int vendorInputProductId = 5;
-constexpr int vendorOutputProductId = 6;
-
 constexpr uint8_t sysExStart = 0xF0;
 constexpr uint8_t sysExEnd = 0xF7;
-constexpr uint8_t timingClock = 0xF8;
+constexpr uint8_t firstRealTime = 0xF8;
 
 template <typename Port>
 int findPort (const std::vector<Port>& ports, const juce::String& name)
@@ -81,6 +78,7 @@ bool CBWXMidi::Create (const juce::String&)
     {
         thread.reset();
         midi::MidiPortTrace::trace ("CBWXMidi::Create() - %s", "Faild to create thread.");
+        return false;
     }
 
     return true;
@@ -240,8 +238,11 @@ void CBWXMidi::parseBuffer (const uint8_t* data, size_t count)
             sysEx.append (byte);
             ++index;
         }
-        else if (byte == timingClock)
+        else if (byte >= firstRealTime)
         {
+            // MIDI lets every real-time byte (clock, start, active sensing, ...)
+            // appear inside a SysEx message without ending it: each goes out
+            // on its own and is not collected.
             deliverShort (data + index, 1);
             ++index;
         }
@@ -546,14 +547,14 @@ bool CBWXMidi::IsVendorDriverInput (int index) const
 {
     const auto ports = getService()->getInputPorts();
     return juce::isPositiveAndBelow (index, (int) ports.size())
-           && ports[(size_t) index].manufacturerId == vendorManufacturerId
-           && ports[(size_t) index].productId == vendorInputProductId;
+           && ports[(size_t) index].manufacturerId == midi::VendorDriverIds::manufacturerId
+           && ports[(size_t) index].productId == midi::VendorDriverIds::inputProductId;
 }
 
 bool CBWXMidi::IsVendorDriverOutput (int index) const
 {
     const auto ports = getService()->getOutputPorts();
     return juce::isPositiveAndBelow (index, (int) ports.size())
-           && ports[(size_t) index].manufacturerId == vendorManufacturerId
-           && ports[(size_t) index].productId == vendorOutputProductId;
+           && ports[(size_t) index].manufacturerId == midi::VendorDriverIds::manufacturerId
+           && ports[(size_t) index].productId == midi::VendorDriverIds::outputProductId;
 }

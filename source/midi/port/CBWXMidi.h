@@ -37,8 +37,15 @@ public:
     explicit CBWXMidi (std::shared_ptr<midi::MidiService> service);
     virtual ~CBWXMidi();
 
-    /** Starts the receive thread; the name is not used further. Always true. */
+    /** Starts the receive thread; the name is not used further. False when the
+        thread could not start (nothing would then be received); calling it
+        again tries again. */
     virtual bool Create (const juce::String& threadName);
+    /** Held by whoever sends a request and waits for its reply: exchanges on
+        this port run one at a time, so that every reply reaches the exchange
+        that asked for it. */
+    std::mutex& GetExchangeLock() noexcept { return exchangeLock; }
+
     /** Stops the receive thread after it has handled what was queued. Always true. */
     virtual bool Destroy();
 
@@ -131,6 +138,7 @@ private:
 
     // Receive thread and its event queue.
     std::mutex eventLock;
+    std::mutex exchangeLock;
     std::condition_variable eventArrived;
     std::deque<ReceiveEvent> events;
     size_t queuedBytes = 0;

@@ -28,6 +28,13 @@ std::optional<CBWXMidiMessage> MidiMessageQueue::pop()
     return message;
 }
 
+void MidiMessageQueue::clear()
+{
+    const std::scoped_lock scoped (lock);
+    messages.clear();
+    count = 0;
+}
+
 std::optional<CBWXMidiMessage> MidiMessageQueue::waitAndPop (int timeoutMilliseconds)
 {
     std::unique_lock scoped (lock);

@@ -25,6 +25,9 @@ public:
         polling); then behaves as pop(). */
     std::optional<CBWXMidiMessage> waitAndPop (int timeoutMilliseconds);
 
+    /** Drops every queued message. */
+    void clear();
+
     size_t size() const noexcept { return count.load(); }
     bool empty() const noexcept { return size() == 0; }
 

@@ -3,6 +3,7 @@
 #include "midi/AnalyzedInformation.h"
 #include "midi/MidiMessageAnalyzer.h"
 #include "midi/SysExGenerator.h"
+#include "midi/port/VendorDriverIds.h"
 #include "midi/virtualsynth/SynthReplyGenerator.h"
 
 namespace x48061_midi
@@ -13,9 +14,6 @@ using Target = VirtualSynthesizerFault::Target;
 using Kind = VirtualSynthesizerFault::Kind;
 using Message = std::vector<uint8_t>;
 
-constexpr int vendorManufacturerId = 55;
-constexpr int vendorInputProductId = 5;
-constexpr int vendorOutputProductId = 6;
 constexpr size_t wirePieceBytes = 8; // pacing granularity at wire speed: 2.56 ms at 31250 baud
 
 bool isIdentityRequest (const Message& message, int channel)
@@ -52,13 +50,13 @@ VirtualSynthesizer::VirtualSynthesizer (std::shared_ptr<midi::VirtualMidiService
     const auto identifiers = [this] (int product) -> midi::MidiPortInfo
     {
         if (settings.vendorDriverIdentifiers)
-            return { settings.portName, vendorManufacturerId, product };
+            return { settings.portName, midi::VendorDriverIds::manufacturerId, product };
 
         return { settings.portName };
     };
 
-    inputPort = service->addInputPort (identifiers (vendorInputProductId));
-    outputPort = service->addOutputPort (identifiers (vendorOutputProductId));
+    inputPort = service->addInputPort (identifiers (midi::VendorDriverIds::inputProductId));
+    outputPort = service->addOutputPort (identifiers (midi::VendorDriverIds::outputProductId));
     thread = std::thread ([this] { run(); });
     service->setReceiver (outputPort, [this] (std::span<const uint8_t> bytes) { receive (bytes); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LibraryData.h"
+#include "midi/DeviceIdentifiers.h"
 #include "midi/port/VirtualMidiService.h"
 #include "midi/virtualsynth/VirtualSynthesizerFault.h"
 #include "midi/virtualsynth/VirtualSynthesizerLog.h"
@@ -32,7 +33,7 @@ class SynthReplyGenerator;
 class VirtualSynthesizer
 {
 public:
-    static constexpr int productId = 0x0144;
+    static constexpr int productId = midi::DeviceIdentifiers::tessarineModelId;
     static constexpr int midiBaudRate = 31250;
 
     struct Settings

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "data/ParameterValueNames.h"
 #include "data/TuneScaleData.h"
 
 #include <juce_core/juce_core.h>
 
-namespace x48061_ui
+namespace x48061_data
 {
 /** The 23 built-in tunings that a user scale or octave can start from: the
     same factory tunings, in the same order, that a program selects with the
@@ -13,7 +14,7 @@ namespace x48061_ui
 class TuningTemplates
 {
 public:
-    static constexpr int numTemplates = 23;
+    static constexpr int numTemplates = ParameterValueNames::numFactoryTunings;
 
     static bool isValidIndex (int index) noexcept { return index >= 0 && index < numTemplates; }
 
@@ -23,4 +24,4 @@ public:
     /** "Equal Temp" ... "LM003". */
     static const juce::StringArray& getNames();
 };
-} // namespace x48061_ui
+} // namespace x48061_data

@@ -1,12 +1,12 @@
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 
-#include "application/DisplayLanguage.h"
+#include "data/DisplayLanguage.h"
 
 #include <PatchbookResources.h>
 
 CBWXResource::CBWXResource()
 {
-    if (application::DisplayLanguage::isJapanese())
+    if (data::DisplayLanguage::isJapanese())
         documentBytes.append (PatchbookResources::LocalizableStrings_ja_xml,
                               (size_t) PatchbookResources::LocalizableStrings_ja_xmlSize);
     else

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace x48061_preferences
+namespace midi
 {
 /** What the port preferences are applied to: the MIDI device manager. */
 class MidiPortSettingsTarget
@@ -14,4 +14,4 @@ public:
     virtual void setInputPortName (const juce::String& name) = 0;
     virtual void setOutputPortName (const juce::String& name) = 0;
 };
-} // namespace x48061_preferences
+} // namespace midi

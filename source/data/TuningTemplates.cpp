@@ -1,9 +1,11 @@
-#include "ui/TuningTemplates.h"
+#include "data/TuningTemplates.h"
+
+#include "data/ParameterValueNames.h"
 
 #include <array>
 #include <vector>
 
-namespace x48061_ui
+namespace x48061_data
 {
 using x48061_data::TuneScaleData;
 using x48061_data::TuningEntry;
@@ -304,10 +306,6 @@ const TuneScaleData::Block& TuningTemplates::getTemplate (int index)
 
 const juce::StringArray& TuningTemplates::getNames()
 {
-    static const juce::StringArray names { "Equal Temp", "Pure Major", "Pure Minor", "Pythagorean", "Werckmeister",
-                                           "Kirnberger", "Slendro", "Pelog", "Ionian", "Dorian", "Aeolian",
-                                           "Major Penta", "Minor Penta", "Reverse", "QVX001", "QVX002", "QVX003",
-                                           "QVX004", "QVX005", "QVX006", "LM001", "LM002", "LM003" };
-    return names;
+    return ParameterValueNames::getFactoryTuningNames();
 }
-} // namespace x48061_ui
+} // namespace x48061_data

@@ -1,8 +1,8 @@
-#include "application/DisplayLanguage.h"
+#include "data/DisplayLanguage.h"
 
 #include <cstdlib>
 
-namespace application
+namespace data
 {
 namespace
 {
@@ -32,4 +32,4 @@ bool DisplayLanguage::isJapanese()
 {
     return getLocaleName().startsWithIgnoreCase ("ja");
 }
-} // namespace application
+} // namespace data

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace application
+namespace data
 {
 /** The language of the user's display as the session's locale variables name
     it: the first of LANGUAGE (its first entry), LC_ALL, LC_MESSAGES and LANG
@@ -16,4 +16,4 @@ public:
     /** True when the display language is Japanese. */
     static bool isJapanese();
 };
-} // namespace application
+} // namespace data
