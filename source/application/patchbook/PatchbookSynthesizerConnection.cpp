@@ -5,6 +5,9 @@
 #include "application/patchbook/PatchbookFailure.h"
 #include "file/FileResultCodes.h"
 #include "midi/MidiDeviceManager.h"
+#include "midi/MidiDeviceScanner.h"
+
+#include <cmath>
 
 namespace x48061_application
 {
@@ -23,6 +26,14 @@ int PatchbookSynthesizerConnection::openVirtualSynthesizer (const PatchbookArgum
 
     if (! options.isEnabled())
         return PatchbookExitStatus::success;
+
+    if (const auto& memoryFile = options.getMemoryFile(); memoryFile != juce::File())
+    {
+        memoryLock = std::make_unique<file::FileLock> (memoryFile, file::FileLock::Wait::never);
+
+        if (! memoryLock->isHeld())
+            return PatchbookFailure::fileInUse (memoryFile);
+    }
 
     juce::String error;
 
@@ -67,6 +78,18 @@ void PatchbookSynthesizerConnection::runScan()
 
     while (! manager.isScanCompleted())
         juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+}
+
+bool PatchbookSynthesizerConnection::didSearchFail()
+{
+    const auto& manager = midi::MidiDeviceManager::getInstance();
+    return manager.isAutoScan() && ! manager.isDeviceFound();
+}
+
+juce::String PatchbookSynthesizerConnection::getSearchFailureText()
+{
+    const auto seconds = midi::MidiDeviceScanner::defaultTimeoutMs / 1000.0;
+    return "no answer to the device search within " + juce::String (seconds, seconds == std::floor (seconds) ? 0 : 1) + " s";
 }
 
 int PatchbookSynthesizerConnection::close()
