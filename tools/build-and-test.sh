@@ -59,11 +59,14 @@ stage "build (sanitizers)" cmake --build build/ci-sanitize -j "${jobs}"
 stage "test (sanitizers)" run_tests build/ci-sanitize
 # Mutated library, preset, program and tone-drafter files and XML documents,
 # a bounded number of inputs per reader under the sanitizers, from a fixed
-# seed so that a failure can be reproduced.
+# seed so that a failure can be reproduced; then generated documents and
+# libraries full of distinct XML names. Each input must be read or refused
+# within 3 s under the sanitizers (well under a second without them).
 stage "fuzz file readers (sanitizers)" bash -c '
     for target in library preset program tonedrafter xml; do
-        build/ci-sanitize/tests/fuzzing/file_fuzz "${target}" 20000 1 || exit 1
-    done'
+        build/ci-sanitize/tests/fuzzing/file_fuzz "${target}" 20000 1 3000 || exit 1
+    done
+    build/ci-sanitize/tests/fuzzing/file_fuzz xmlnames 60 1 3000'
 
 # The threads of the port layer, the virtual synthesizer and the communication
 # engine, and the command-line tool that runs them, under ThreadSanitizer.

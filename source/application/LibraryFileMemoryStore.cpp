@@ -9,9 +9,12 @@ namespace x48061_application
 bool LibraryFileMemoryStore::load (const juce::File& file, x48061_data::LibraryData& library)
 {
     // Read into a fresh library first: the memory stays as it was on failure.
+    // Only a whole library is taken: the file is written back as one, which
+    // would destroy a program, tuning or preset file given by mistake.
     x48061_data::LibraryData loaded;
+    x48061_file::LibraryFileReader reader (&loaded);
 
-    if (x48061_file::LibraryFileReader (&loaded).read (file) != x48061_file::readNoError)
+    if (reader.read (file) != x48061_file::readNoError || ! reader.isWholeLibrary())
         return false;
 
     library.copyFrom (loaded);

@@ -1,5 +1,8 @@
 #include "file/BoundedXmlParser.h"
 
+#include <string>
+#include <unordered_set>
+
 namespace file
 {
 namespace
@@ -29,6 +32,42 @@ bool skipPast (Pointer& p, const char* terminator)
 
     return false;
 }
+
+/** Every character that can belong to an element or attribute name, and
+    more: the names JUCE reads are within these runs. */
+bool isNameCharacter (juce::juce_wchar c)
+{
+    return ! juce::CharacterFunctions::isWhitespace (c) && c != '=' && c != '/' && c != '>' && c != '<'
+        && c != '"' && c != '\'';
+}
+
+/** Counts the elements, attributes and distinct names of the markup. */
+class NameCounter
+{
+public:
+    /** Takes the name that starts at p and moves past it; false when a bound
+        is passed. */
+    bool addName (Pointer& p, bool isElement)
+    {
+        const auto start = p;
+
+        while (! p.isEmpty() && isNameCharacter (*p))
+            ++p;
+
+        if (p == start)
+            return true;
+
+        if (isElement ? ++elements > BoundedXmlParser::maxElements : ++attributes > BoundedXmlParser::maxAttributes)
+            return false;
+
+        names.emplace (start.getAddress(), (size_t) (p.getAddress() - start.getAddress()));
+        return (int) names.size() <= BoundedXmlParser::maxDistinctNames;
+    }
+
+private:
+    int elements = 0, attributes = 0;
+    std::unordered_set<std::string> names;
+};
 } // namespace
 
 bool BoundedXmlParser::isWithinBounds (const juce::String& text)
@@ -41,6 +80,7 @@ bool BoundedXmlParser::isWithinBounds (const juce::String& text)
     // may hold any character. Only an opening tag that does not close itself
     // goes one level deeper.
     int depth = 0;
+    NameCounter names;
 
     for (auto p = text.getCharPointer(); ! p.isEmpty();)
     {
@@ -79,7 +119,13 @@ bool BoundedXmlParser::isWithinBounds (const juce::String& text)
             juce::juce_wchar quote = 0;
             juce::juce_wchar previous = 0;
 
-            for (++p; ! p.isEmpty(); ++p)
+            ++p;
+            p.incrementToEndOfWhitespace();
+
+            if (! names.addName (p, true))
+                return false;
+
+            while (! p.isEmpty())
             {
                 const auto c = *p;
 
@@ -96,8 +142,17 @@ bool BoundedXmlParser::isWithinBounds (const juce::String& text)
                 {
                     break;
                 }
+                else if (isNameCharacter (c))
+                {
+                    if (! names.addName (p, false))
+                        return false;
+
+                    previous = c;
+                    continue;
+                }
 
                 previous = c;
+                ++p;
             }
 
             if (previous != '/' && ++depth > maxDepth)
@@ -112,6 +167,10 @@ std::unique_ptr<juce::XmlElement> BoundedXmlParser::parse (const juce::String& t
 {
     if (! isWithinBounds (text))
         return nullptr;
+
+    // Names of documents read before and already gone leave the pool, so
+    // that it holds about the names of the documents alive.
+    juce::StringPool::getGlobalPool().garbageCollect();
 
     return juce::XmlDocument::parse (text);
 }

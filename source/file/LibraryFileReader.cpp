@@ -24,6 +24,11 @@ int LibraryFileReader::read (const juce::File& file)
     const auto& scales = reader.getTuneScales();
     const auto& octaves = reader.getTuneOcts();
 
+    wholeLibrary = reader.getPresetInformations().empty()
+                && programs.size() == (size_t) x48061_data::LibraryData::numPrograms
+                && scales.size() == (size_t) x48061_data::LibraryData::numTuneScales
+                && octaves.size() == (size_t) x48061_data::LibraryData::numTuneOcts;
+
     for (int i = 0; i < std::min ((int) programs.size(), x48061_data::LibraryData::numPrograms); ++i)
         target->getProgram (i) = programs[(size_t) i].data;
 

@@ -14,7 +14,13 @@ public:
     /** Leaves the target untouched unless the archive reads with 0. */
     int read (const juce::File& file) override;
 
+    /** After a successful read: whether the file held a whole library (every
+        program, scale and octave, and no preset information), not a program,
+        tuning or preset file that reads as part of one. */
+    bool isWholeLibrary() const noexcept { return wholeLibrary; }
+
 private:
     x48061_data::LibraryData* target;
+    bool wholeLibrary = false;
 };
 } // namespace x48061_file

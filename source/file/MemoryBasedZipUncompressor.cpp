@@ -40,6 +40,20 @@ juce::String decodeName (const uint8_t* bytes, int length)
     return name;
 }
 
+/** A stream over the archive's bytes that keeps them alive for as long as it
+    lives, even after the uncompressor is gone. */
+class SharedBytesInputStream : public juce::MemoryInputStream
+{
+public:
+    explicit SharedBytesInputStream (std::shared_ptr<const juce::MemoryBlock> bytesToRead)
+        : juce::MemoryInputStream (bytesToRead->getData(), bytesToRead->getSize(), false), bytes (std::move (bytesToRead))
+    {
+    }
+
+private:
+    std::shared_ptr<const juce::MemoryBlock> bytes;
+};
+
 bool isFolderName (const juce::String& name)
 {
     return name.isNotEmpty() && name.getLastCharacter() == '/';
@@ -113,17 +127,22 @@ bool MemoryBasedZipUncompressor::ZipInputStream::setPosition (juce::int64 newPos
 }
 
 //==============================================================================
-MemoryBasedZipUncompressor::MemoryBasedZipUncompressor (const juce::File& archiveToRead) : archive (archiveToRead)
+MemoryBasedZipUncompressor::MemoryBasedZipUncompressor (const juce::File& archive)
 {
+    auto bytes = std::make_shared<juce::MemoryBlock>();
+
+    readOutcome = BoundedFileReader::read (archive, maxArchiveSize, *bytes);
+
+    if (readOutcome != BoundedFileReader::Outcome::read)
+        return;
+
+    archiveBytes = std::move (bytes);
     readDirectory();
 }
 
 void MemoryBasedZipUncompressor::readDirectory()
 {
-    juce::FileInputStream input (archive);
-
-    if (! input.openedOk())
-        return;
+    juce::MemoryInputStream input (*archiveBytes, false);
 
     int numEntries = 0;
     const auto directoryOffset = findEndRecord (input, numEntries);
@@ -221,10 +240,7 @@ juce::InputStream* MemoryBasedZipUncompressor::createStreamForEntry (int index)
     if (entry == nullptr)
         return nullptr;
 
-    std::shared_ptr<juce::InputStream> source = archive.createInputStream();
-
-    if (source == nullptr)
-        return nullptr;
+    std::shared_ptr<juce::InputStream> source = std::make_shared<SharedBytesInputStream> (archiveBytes);
 
     auto* stored = new ZipInputStream (source, *entry, lock);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file/BoundedFileReader.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
@@ -14,7 +16,9 @@ namespace file
 
     Whatever the file holds, the reader allocates a bounded amount: a central
     directory, a single entry and all entries together each have an upper size,
-    beyond which the archive is refused. */
+    beyond which the archive is refused. The file is read once, whole, and
+    every entry comes from those bytes, so a file replaced while it is read
+    gives either the old or the new archive, never a mix or a read error. */
 class MemoryBasedZipUncompressor
 {
 public:
@@ -53,8 +57,14 @@ public:
     static constexpr juce::int64 maxDirectorySize = 16 * 1024 * 1024;
     static constexpr juce::int64 maxEntrySize = 4 * 1024 * 1024;
     static constexpr juce::int64 maxTotalSize = 64 * 1024 * 1024;
+    /** Every entry stored uncompressed at the largest sizes, with its directory. */
+    static constexpr juce::int64 maxArchiveSize = maxTotalSize + maxDirectorySize;
 
     explicit MemoryBasedZipUncompressor (const juce::File& archive);
+
+    /** Whether the file was read, or was missing, unreadable or larger than
+        any archive this reader accepts. */
+    BoundedFileReader::Outcome getReadOutcome() const noexcept { return readOutcome; }
 
     int getNumEntries() const noexcept { return (int) entries.size(); }
     const ZipEntryInfo* getEntryInfo (int index) const noexcept;
@@ -77,7 +87,8 @@ private:
     void parseDirectory (const juce::MemoryBlock& directory, int numEntries);
     bool readBounded (juce::InputStream& stream, juce::MemoryBlock& data) const;
 
-    juce::File archive;
+    BoundedFileReader::Outcome readOutcome = BoundedFileReader::Outcome::missing;
+    std::shared_ptr<const juce::MemoryBlock> archiveBytes;
     std::vector<ZipEntryInfo> entries;
     juce::CriticalSection lock;
     std::map<juce::String, juce::MemoryBlock> inflated;

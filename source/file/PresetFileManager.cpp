@@ -3,6 +3,7 @@
 #include "data/PresetData.h"
 #include "data/XmlDocumentText.h"
 #include "file/ApplicationDataFolder.h"
+#include "file/BoundedFileReader.h"
 #include "file/BoundedXmlParser.h"
 #include "file/FileReplacer.h"
 #include "file/FileResultCodes.h"
@@ -80,10 +81,11 @@ private:
 
 PresetFileManager::PresetFileManager()
 {
-    const auto indexFile = getPresetFolder().getChildFile (indexFileName);
+    juce::MemoryBlock indexBytes;
 
-    if (indexFile.existsAsFile() && indexFile.getSize() <= file::BoundedXmlParser::maxTextLength)
-        index = file::BoundedXmlParser::parse (indexFile.loadFileAsString());
+    if (file::BoundedFileReader::read (getPresetFolder().getChildFile (indexFileName), file::BoundedXmlParser::maxTextLength, indexBytes)
+        == file::BoundedFileReader::Outcome::read)
+        index = file::BoundedXmlParser::parse (indexBytes);
 
     if (index == nullptr)
         index = std::make_unique<juce::XmlElement> (rootElement);
@@ -130,7 +132,7 @@ juce::File PresetFileManager::getPresetFile (int indexOfPreset) const
     // plain file name must not lead anywhere outside the preset folder.
     const auto name = childText (*entry, fileElement);
 
-    if (name.isEmpty() || name.containsAnyOf ("/\\") || name == "." || name == "..")
+    if (name.isEmpty() || name.containsAnyOf ("/\\") || name.startsWithChar ('~') || name == "." || name == "..")
         return {};
 
     return getPresetFolder().getChildFile (name);
@@ -162,6 +164,11 @@ juce::String PresetFileManager::makeFileName (const juce::String& dataID)
 
     for (auto c : dataID)
         safe += (c < 32 || c == 127 || juce::String ("/\\:*?\"<>|").containsChar (c)) ? (juce::juce_wchar) '_' : c;
+
+    // JUCE reads a path that starts with "~" as the home folder (and "/",
+    // replaced above, as the root): such a name starts with "_" instead.
+    if (safe.startsWithChar ('~'))
+        safe = "_" + safe.substring (1);
 
     // Keep the name within what file systems allow, whole characters only.
     while (safe.getNumBytesAsUTF8() > (size_t) maxFileNameBytes)
@@ -195,11 +202,9 @@ juce::File PresetFileManager::chooseNewPackFile (const juce::String& dataID) con
 
 bool PresetFileManager::copyOver (const juce::File& source, const juce::File& target)
 {
-    if (source.getSize() > maxPresetFileSize)
-        return false;
-
     juce::MemoryBlock bytes;
-    return source.loadFileAsData (bytes) && FileReplacer::replace (target, bytes) == writeNoError;
+    return file::BoundedFileReader::read (source, maxPresetFileSize, bytes) == file::BoundedFileReader::Outcome::read
+        && FileReplacer::replace (target, bytes) == writeNoError;
 }
 
 bool PresetFileManager::writeIndex() const

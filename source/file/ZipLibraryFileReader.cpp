@@ -61,6 +61,11 @@ ZipLibraryFileReader::ZipLibraryFileReader (const juce::File& file) : archive (f
 
 int ZipLibraryFileReader::read()
 {
+    using Outcome = file::BoundedFileReader::Outcome;
+
+    if (const auto outcome = archive.getReadOutcome(); outcome == Outcome::missing || outcome == Outcome::unreadable)
+        return readErrorOpenFile;
+
     if (archive.uncompressAll().isNotEmpty() || archive.getNumEntries() == 0)
         return readErrorFailedToUncompressZipFile;
 

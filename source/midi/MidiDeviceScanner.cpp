@@ -127,6 +127,7 @@ void MidiDeviceScanner::run()
         found = false;
         foundInput = -1;
         foundOutput = -1;
+        deadline = juce::Time::getMillisecondCounterHiRes() + timeoutMs.load();
         replyArrived.reset();
     }
 
@@ -148,7 +149,7 @@ void MidiDeviceScanner::handleIncomingMessage (int inputIndex, std::span<const u
     // Replies may come in on several inputs at once: only the first one counts.
     const std::lock_guard<std::mutex> guard (resultLock);
 
-    if (found)
+    if (found || juce::Time::getMillisecondCounterHiRes() >= deadline)
         return;
 
     found = true;

@@ -84,6 +84,9 @@ private:
     // Written by the service's input threads, read on the message thread.
     mutable std::mutex resultLock;
     bool found = false;
+    /** When the search ends (Time::getMillisecondCounterHiRes): a reply after
+        it is too late, also while the ports are still open. */
+    double deadline = 0;
     int foundInput = -1;
     int foundOutput = -1;
     juce::WaitableEvent replyArrived;

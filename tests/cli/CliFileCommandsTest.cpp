@@ -157,7 +157,7 @@ TEST_F (CliTestFixture, ReadFailuresExitWithThirtyPlusTheReadCodeAndTheSystemsMe
     ASSERT_EQ (x48061_file::TuneScaleFileWriter (&scale).write (file ("scale-only.tsrnprog")), 0);
 
     expectFailures ({
-        { { "show", path ("missing.tsrnlib") }, 44, "The file is not supported format file." },
+        { { "show", path ("missing.tsrnlib") }, 31, "missing.tsrnlib\": the file does not exist." },
         { { "show", path ("text.tsrnlib") }, 44, "The file is not supported format file." },
         { { "show", path ("scale-only.tsrnprog") }, 47, "The file does not include program data." },
         { { "show", path ("wrong.tsrne_all") }, 35, "Invalid Type3" },

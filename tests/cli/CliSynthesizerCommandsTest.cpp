@@ -144,5 +144,6 @@ TEST_F (CliSynthesizerTest, CtrlCCancelsAReceiveAsTheCancelButtonDoes)
     const auto result = tool.runInterrupted ({ "receive-all", path ("out.tsrnlib"), "--virtual", "--virtual-latency=100" }, 1500);
     EXPECT_EQ (result.exitCode, 11) << result.err;
     EXPECT_TRUE (result.err.contains ("Canceled.")) << result.err;
+    EXPECT_EQ (result.err.indexOf ("Canceled."), result.err.lastIndexOf ("Canceled.")) << "said once: " << result.err;
     EXPECT_FALSE (file ("out.tsrnlib").exists());
 }

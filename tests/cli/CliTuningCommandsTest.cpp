@@ -213,7 +213,7 @@ TEST_F (CliTuningTest, FailedImportsLeaveTheLibraryAsItWas)
         { { "import-scala", path ("lib.tsrnlib"), "--scale=1", path ("infinite.scl") }, 60, "Failed to import scala data." },
         { { "import-scala", path ("lib.tsrnlib"), "--octave=1", path ("huge.scl") }, 60, "Failed to import scala data." },
         { { "import-scala", path ("lib.tsrnlib"), "--scale=1", path ("meantone.scl"), "--map=" + path ("huge.kbm") }, 61, "Failed to import map data." },
-        { { "template", path ("missing.tsrnlib"), "--scale=1", "LM003" }, 44, "The file is not supported format file." },
+        { { "template", path ("missing.tsrnlib"), "--scale=1", "LM003" }, 31, "missing.tsrnlib\": the file does not exist." },
     });
 
     EXPECT_EQ (bytesOf (file ("lib.tsrnlib")), before);

@@ -1,5 +1,6 @@
 #include "cli/PatchbookProcess.h"
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
@@ -16,24 +17,38 @@ PatchbookProcess::PatchbookProcess (juce::File workingFolder)
     home.createDirectory();
 }
 
+std::vector<std::string> PatchbookProcess::toBytes (const juce::StringArray& arguments)
+{
+    std::vector<std::string> bytes;
+    for (const auto& argument : arguments)
+        bytes.push_back (argument.toStdString());
+    return bytes;
+}
+
 PatchbookProcess::Result PatchbookProcess::run (const juce::StringArray& arguments) const
+{
+    return runAndWait (toBytes (arguments), -1);
+}
+
+PatchbookProcess::Result PatchbookProcess::runBytes (const std::vector<std::string>& arguments) const
 {
     return runAndWait (arguments, -1);
 }
 
 PatchbookProcess::Result PatchbookProcess::runInterrupted (const juce::StringArray& arguments, int interruptAfterMs) const
 {
-    return runAndWait (arguments, interruptAfterMs);
+    return runAndWait (toBytes (arguments), interruptAfterMs);
 }
 
-PatchbookProcess::Result PatchbookProcess::runAndWait (const juce::StringArray& arguments, int interruptAfterMs) const
+PatchbookProcess::Result PatchbookProcess::runAndWait (const std::vector<std::string>& arguments, int interruptAfterMs) const
 {
-    const auto outFile = folder.getChildFile ("stdout.txt");
-    const auto errFile = folder.getChildFile ("stderr.txt");
+    // In the home folder, beside the tool's own folders, one pair per run.
+    static std::atomic<int> runCount { 0 };
+    const auto outFile = home.getChildFile ("run-" + juce::String (++runCount) + ".out");
+    const auto errFile = outFile.withFileExtension (".err");
 
     std::vector<std::string> argumentStrings { PATCHBOOK_TOOL_PATH };
-    for (const auto& argument : arguments)
-        argumentStrings.push_back (argument.toStdString());
+    argumentStrings.insert (argumentStrings.end(), arguments.begin(), arguments.end());
 
     std::vector<char*> argv;
     for (auto& argument : argumentStrings)
@@ -77,6 +92,8 @@ PatchbookProcess::Result PatchbookProcess::runAndWait (const juce::StringArray& 
     posix_spawn_file_actions_destroy (&actions);
     result.out = outFile.loadFileAsString();
     result.err = errFile.loadFileAsString();
+    outFile.deleteFile();
+    errFile.deleteFile();
     return result;
 }
 } // namespace test

@@ -79,7 +79,7 @@ TEST_F (FileAccessProcessorTest, SaveAndOpenKeepStatusAndHistory)
 
     // A failed open leaves everything as it was.
     library().getProgram (3).setName ("Unsaved");
-    EXPECT_EQ (processor.openLibrary (programFile.getSiblingFile ("none.tsrnlib")), readErrorFailedToUncompressZipFile);
+    EXPECT_EQ (processor.openLibrary (programFile.getSiblingFile ("none.tsrnlib")), readErrorOpenFile);
     EXPECT_EQ (library().getProgram (3).getName(), "Unsaved     ");
 }
 

@@ -271,7 +271,7 @@ TEST_F (LibraryFileFixtureTest, EveryReadCodeOfTheArchiveReader)
     FileTestSupport::writeFile (textFile, FileTestSupport::textBlock ("just text"));
 
     const std::vector<Case> cases {
-        { "missing file", folder.getFile ("missing.tsrnlib"), readErrorFailedToUncompressZipFile },
+        { "missing file", folder.getFile ("missing.tsrnlib"), readErrorOpenFile },
         { "not an archive", textFile, readErrorFailedToUncompressZipFile },
         { "folder entry", folderArchive, readErrorFailedToUncompressZipFile },
         { "no table of contents", archive (programEntries (0), {}), readErrorFailedToParseXmlDocument },
@@ -389,15 +389,7 @@ TEST_F (LibraryFileTest, FailedSavesKeepThePreviousFile)
 
     // A full disk: the stream refuses the bytes.
     {
-        const FileReplacer::ScopedStreamOpener failing ([] (const juce::File& f) -> std::unique_ptr<juce::OutputStream>
-        {
-            struct FullDisk : juce::FileOutputStream
-            {
-                using juce::FileOutputStream::FileOutputStream;
-                bool write (const void*, size_t) override { return false; }
-            };
-            return std::make_unique<FullDisk> (f);
-        });
+        const FileReplacer::ScopedByteWriter failing ([] (int, const void*, size_t) { return false; });
         EXPECT_EQ (LibraryFileWriter (&other).write (file), writeErrorWriteData);
     }
 

@@ -121,13 +121,14 @@ TEST_F (PresetFileManagerTest, SameDataIDInOtherLetterCaseReplacesThePack)
 
 TEST_F (PresetFileManagerTest, DataIDCannotWriteOutsideThePresetFolder)
 {
-    for (const auto* dataID : { "../../escaped", "..", "a/b\\c", "/absolute/path", "x:y*z?" })
+    // "~" at the start would be the home folder to JUCE.
+    for (const auto* dataID : { "../../escaped", "..", "a/b\\c", "/absolute/path", "x:y*z?", "~tilde", "~" })
         ASSERT_TRUE (manager().installPresetFile (writePack ("hostile.tsrnpreset", dataID))) << dataID;
 
     EXPECT_FALSE (folder.getFile ("escaped.itsrnpreset").exists());
     EXPECT_FALSE (folder.getFile ("application data").getChildFile ("escaped.itsrnpreset").exists());
 
-    ASSERT_EQ (restart().getNumPresets(), 5);
+    ASSERT_EQ (restart().getNumPresets(), 7);
     juce::StringArray files;
 
     for (int i = 0; i < manager().getNumPresets(); ++i)
@@ -137,13 +138,14 @@ TEST_F (PresetFileManagerTest, DataIDCannotWriteOutsideThePresetFolder)
         files.addIfNotAlreadyThere (file.getFileName());
     }
 
-    EXPECT_EQ (files.size(), 5);
+    EXPECT_EQ (files.size(), 7);
     EXPECT_EQ (manager().getPresetFile (0).getFileName(), ".._.._escaped.itsrnpreset");
+    EXPECT_EQ (manager().getPresetFile (5).getFileName(), "_tilde.itsrnpreset");
 
     // Two DataIDs that become the same file name keep files of their own.
     ASSERT_TRUE (manager().installPresetFile (writePack ("e.tsrnpreset", "a:b")));
     ASSERT_TRUE (manager().installPresetFile (writePack ("f.tsrnpreset", "a*b")));
-    EXPECT_NE (manager().getPresetFile (5), manager().getPresetFile (6));
+    EXPECT_NE (manager().getPresetFile (7), manager().getPresetFile (8));
 }
 
 TEST_F (PresetFileManagerTest, ReloadStopsAtAnUnreadablePack)

@@ -1,9 +1,13 @@
 // Feeds mutated files to the readers of library, preset, program and
-// tone-drafter files and to the XML parser used for outside documents.
-// Usage: file_fuzz <target> <iterations> [seed]
+// tone-drafter files and to the XML parser used for outside documents, and
+// generated documents and libraries full of distinct XML names to both.
+// Every input must be read or refused within a time bound.
+// Usage: file_fuzz <target> <iterations> [seed] [milliseconds per input]
 
 #include "data/LibraryData.h"
 #include "data/PresetData.h"
+#include "data/ProgramData.h"
+#include "file/MemoryBasedZipBuilder.h"
 #include "file/BoundedXmlParser.h"
 #include "file/FileResultCodes.h"
 #include "file/LibraryFileReader.h"
@@ -64,6 +68,64 @@ juce::MemoryBlock toneDrafterSeed()
     return stream.getMemoryBlock();
 }
 
+juce::MemoryBlock utf8Of (const juce::String& text)
+{
+    return juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
+
+/** Names no input used before: a run of the fuzzer never repeats one. */
+juce::String freshName (juce::int64& counter)
+{
+    return "n" + juce::String::toHexString (++counter);
+}
+
+/** A document of up to the parser's size bound whose element or attribute
+    names are all distinct. */
+juce::MemoryBlock distinctNamesDocument (juce::Random& random, juce::int64& counter)
+{
+    const auto count = 1 + random.nextInt (360000);
+    const auto asElements = random.nextBool();
+    juce::MemoryOutputStream text;
+    text << (asElements ? "<r>" : "<r ");
+
+    for (int i = 0; i < count && text.getDataSize() < (size_t) file::BoundedXmlParser::maxTextLength - 32; ++i)
+        text << (asElements ? "<" + freshName (counter) + "/>" : freshName (counter) + "=\"\" ");
+
+    text << (asElements ? "</r>" : "/>");
+    return text.getMemoryBlock();
+}
+
+/** A library whose table of contents lists many programs, each with an
+    information document holding as many distinct names as a document may. */
+juce::MemoryBlock distinctNamesLibrary (juce::Random& random, juce::int64& counter)
+{
+    const auto programs = 1 + random.nextInt (2000);
+    file::MemoryBasedZipBuilder builder;
+    juce::String contents;
+
+    for (int i = 0; i < programs; ++i)
+    {
+        const auto name = "P" + juce::String (i);
+        contents << "<ProgramData><Information>" << name << ".prog_info</Information><ProgramBinary>" << name
+                 << ".prog_bin</ProgramBinary></ProgramData>";
+
+        juce::String information ("<ProgramInformation ");
+
+        for (int n = 0; n < file::BoundedXmlParser::maxDistinctNames - 4; ++n)
+            information << freshName (counter) << "=\"\" ";
+
+        builder.addEntry (name + ".prog_info", utf8Of (information + "><Programmer/><Comment/></ProgramInformation>"));
+        juce::MemoryBlock binary ((size_t) x48061_data::ProgramData::blockSize, true);
+        builder.addEntry (name + ".prog_bin", binary);
+    }
+
+    builder.addEntry ("FileInformation.xml", utf8Of ("<VelmPatchbook_Data><Product>tessarine</Product><Contents>" + contents
+                                                    + "</Contents></VelmPatchbook_Data>"));
+    juce::MemoryOutputStream archive;
+    builder.writeToStream (archive);
+    return archive.getMemoryBlock();
+}
+
 /** One random change of the kinds that break parsers: flipped bits, bytes
     set to extreme values, 32-bit fields set to huge sizes, cut ends, copied
     and removed ranges. */
@@ -104,7 +166,7 @@ void mutate (juce::MemoryBlock& bytes, juce::Random& random)
     }
 }
 
-int runTarget (const juce::String& target, int iterations, juce::int64 seed)
+int runTarget (const juce::String& target, int iterations, juce::int64 seed, double maxMilliseconds)
 {
     juce::TemporaryFile scratch (".fuzz");
     juce::TemporaryFile input (".fuzz");
@@ -146,6 +208,23 @@ int runTarget (const juce::String& target, int iterations, juce::int64 seed)
         seedBytes = juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8());
         reader = [] (const juce::File& f) { return file::BoundedXmlParser::parse (fileBytes (f)) != nullptr ? 0 : 15; };
     }
+    else if (target == "xmlnames")
+    {
+        seedBytes = utf8Of ("<r a=\"1\"><b/></r>");
+        reader = [] (const juce::File& f)
+        {
+            // Libraries (zip archives) go to the library reader, documents to the parser.
+            const auto bytes = fileBytes (f);
+
+            if (bytes.getSize() >= 2 && bytes[0] == 'P' && bytes[1] == 'K')
+            {
+                x48061_data::LibraryData l;
+                return x48061_file::LibraryFileReader (&l).read (f);
+            }
+
+            return file::BoundedXmlParser::parse (bytes) != nullptr ? 0 : 15;
+        };
+    }
     else
     {
         std::cerr << "unknown target " << target << "\n";
@@ -164,17 +243,36 @@ int runTarget (const juce::String& target, int iterations, juce::int64 seed)
     }
 
     juce::Random random (seed);
+    juce::int64 nameCounter = 0;
     int refused = 0;
+    double slowest = 0;
 
     for (int i = 0; i < iterations; ++i)
     {
         auto bytes = seedBytes;
 
-        for (int changes = 1 + random.nextInt (4); --changes >= 0;)
-            mutate (bytes, random);
+        if (target == "xmlnames")
+        {
+            bytes = random.nextBool() ? distinctNamesDocument (random, nameCounter) : distinctNamesLibrary (random, nameCounter);
+        }
+        else
+        {
+            for (int changes = 1 + random.nextInt (4); --changes >= 0;)
+                mutate (bytes, random);
+        }
 
         input.getFile().replaceWithData (bytes.getData(), bytes.getSize());
+        const auto started = juce::Time::getMillisecondCounterHiRes();
         const auto result = reader (input.getFile());
+        const auto elapsed = juce::Time::getMillisecondCounterHiRes() - started;
+        slowest = juce::jmax (slowest, elapsed);
+
+        if (elapsed > maxMilliseconds)
+        {
+            std::cerr << target << ": input " << i << " (" << bytes.getSize() << " bytes) took " << elapsed
+                      << " ms, more than " << maxMilliseconds << " ms\n";
+            return 1;
+        }
 
         if (result < 0 || result >= x48061_file::numReadResultCodes)
         {
@@ -185,7 +283,8 @@ int runTarget (const juce::String& target, int iterations, juce::int64 seed)
         refused += result != 0 ? 1 : 0;
     }
 
-    std::cout << target << ": " << iterations << " inputs, " << refused << " refused\n";
+    std::cout << target << ": " << iterations << " inputs, " << refused << " refused, slowest "
+              << juce::roundToInt (slowest) << " ms\n";
     return 0;
 }
 } // namespace
@@ -194,10 +293,12 @@ int main (int argc, char** argv)
 {
     if (argc < 3)
     {
-        std::cerr << "usage: " << argv[0] << " <library|preset|program|tonedrafter|xml> <iterations> [seed]\n";
+        std::cerr << "usage: " << argv[0] << " <library|preset|program|tonedrafter|xml|xmlnames> <iterations> [seed]"
+                     " [milliseconds per input]\n";
         return 2;
     }
 
     const auto seed = argc > 3 ? juce::String (argv[3]).getLargeIntValue() : 48061;
-    return runTarget (argv[1], juce::String (argv[2]).getIntValue(), seed);
+    const auto maxMilliseconds = argc > 4 ? juce::String (argv[4]).getDoubleValue() : 1000.0;
+    return runTarget (argv[1], juce::String (argv[2]).getIntValue(), seed, maxMilliseconds);
 }

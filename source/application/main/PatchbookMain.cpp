@@ -23,12 +23,7 @@ int main (int argc, char* argv[])
     // --virtual=FILE is a library the other commands can open.
     x48061_midi::VirtualSynthesizerMemoryStore::setActive (std::make_unique<x48061_application::LibraryFileMemoryStore>());
 
-    juce::StringArray arguments;
-
-    for (int i = 1; i < argc; ++i)
-        arguments.add (juce::String::fromUTF8 (argv[i]));
-
-    const auto status = x48061_application::PatchbookTool().run (arguments);
+    const auto status = x48061_application::PatchbookTool().run (argc, argv);
 
     // The shared objects (port layer, communication manager, preset manager
     // ...) end here, on the message thread, before the message loop goes.

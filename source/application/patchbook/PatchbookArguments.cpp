@@ -81,4 +81,21 @@ juce::StringArray PatchbookArguments::findUnknownOptions (const juce::StringArra
 
     return unknown;
 }
+juce::StringArray PatchbookArguments::findRepeatedOptions() const
+{
+    juce::StringArray names, repeated;
+
+    for (const auto& option : options)
+        names.add (option.name);
+
+    for (const auto& argument : virtualOptions)
+        if (const auto name = argument.substring (2).upToFirstOccurrenceOf ("=", false, false); name != "virtual-fault")
+            names.add (name);
+
+    for (int i = 0; i < names.size(); ++i)
+        if (names.indexOf (names[i], false, i + 1) > i)
+            repeated.addIfNotAlreadyThere ("--" + names[i]);
+
+    return repeated;
+}
 } // namespace x48061_application

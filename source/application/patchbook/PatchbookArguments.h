@@ -27,6 +27,10 @@ public:
         not a virtual synthesizer option. */
     juce::StringArray findUnknownOptions (const juce::StringArray& allowed) const;
 
+    /** The options given more than once ("--scale=1 --scale=2"), each takes
+        one value; only "--virtual-fault" may be repeated. */
+    juce::StringArray findRepeatedOptions() const;
+
     /** The virtual synthesizer options, as given. */
     const juce::StringArray& getVirtualSynthesizerOptions() const noexcept { return virtualOptions; }
     const juce::StringArray& getAllArguments() const noexcept { return all; }

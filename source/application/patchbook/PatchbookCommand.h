@@ -20,5 +20,7 @@ struct PatchbookCommand
     juce::StringArray options;
     bool talksToSynthesizer = false;
     std::function<int (const PatchbookArguments&)> run;
+    /** What it does with the files it is given (see PatchbookFileUses). */
+    juce::String fileRoles;
 };
 } // namespace x48061_application

@@ -8,6 +8,8 @@ struct PatchbookExitStatus
 {
     static constexpr int success = 0;
     static constexpr int usageError = 2;
+    /** The memory file of --virtual=FILE is held by another running program. */
+    static constexpr int fileInUse = 3;
 
     static constexpr int communicationBase = 10;
     static constexpr int readBase = 30;

@@ -3,6 +3,9 @@
 #include "application/patchbook/PatchbookConsole.h"
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "file/FileErrorMessages.h"
+#include "file/FileResultCodes.h"
+
+#include <unistd.h>
 
 namespace x48061_application
 {
@@ -19,6 +22,19 @@ int PatchbookFailure::read (int code)
     return PatchbookExitStatus::fromReadResult (code);
 }
 
+int PatchbookFailure::read (int code, const juce::File& file)
+{
+    const auto name = "\"" + file.getFullPathName() + "\"";
+    const auto missing = ! file.exists();
+
+    if (! missing && file.existsAsFile() && ::access (file.getFullPathName().toRawUTF8(), R_OK) == 0)
+        return read (code);
+
+    PatchbookConsole::printErrorLine (x48061_file::FileErrorMessages::getReadErrorMessage (x48061_file::readErrorOpenFile));
+    PatchbookConsole::printErrorLine (name + (missing ? ": the file does not exist." : ": the file cannot be read."));
+    return PatchbookExitStatus::fromReadResult (x48061_file::readErrorOpenFile);
+}
+
 int PatchbookFailure::write (int code)
 {
     PatchbookConsole::printErrorLine (x48061_file::FileErrorMessages::getWriteErrorMessage (code));
@@ -29,9 +45,16 @@ int PatchbookFailure::communication (int code, const juce::String& message, cons
 {
     PatchbookConsole::printErrorLine (message);
 
-    if (detail.isNotEmpty())
+    // A cancel's detail is its message again.
+    if (detail.isNotEmpty() && detail != message)
         PatchbookConsole::printErrorLine (detail);
 
     return PatchbookExitStatus::fromCommunicationResult (code);
+}
+int PatchbookFailure::fileInUse (const juce::File& file)
+{
+    PatchbookConsole::printErrorLine ("patchbook: \"" + file.getFullPathName()
+                                      + "\" is in use by another program; try again when it has ended.");
+    return PatchbookExitStatus::fileInUse;
 }
 } // namespace x48061_application

@@ -15,11 +15,19 @@ public:
     /** The localised message of a read result code; status 30 + code. */
     static int read (int code);
 
+    /** A failed read of the given file: when the file does not exist or cannot
+        be read, says so, naming it, with status 31 (the code of a file that
+        cannot be opened); otherwise as read (code). */
+    static int read (int code, const juce::File& file);
+
     /** The localised message of a write result code; status 70 + code. */
     static int write (int code);
 
     /** A message and an optional detail line of a communication failure;
         status 10 + code. */
     static int communication (int code, const juce::String& message, const juce::String& detail);
+
+    /** The memory file of --virtual=FILE is used by another process; status 3. */
+    static int fileInUse (const juce::File& file);
 };
 } // namespace x48061_application

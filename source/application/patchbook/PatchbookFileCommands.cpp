@@ -50,7 +50,7 @@ int PatchbookFileCommands::show (const PatchbookArguments& arguments)
     ShownFileRecords records;
 
     if (const auto result = ShownFileReader::read (file, records); result != 0)
-        return PatchbookFailure::read (result);
+        return PatchbookFailure::read (result, file);
 
     PatchbookConsole::printLine (arguments.hasOption ("json") ? ShownFilePrinter::toJson (records)
                                                               : ShownFilePrinter::toText (records));
@@ -66,7 +66,7 @@ int PatchbookFileCommands::newLibrary (const PatchbookArguments& arguments)
 int PatchbookFileCommands::importToneDrafter (const PatchbookArguments& arguments)
 {
     if (const auto result = FileAccessProcessor().importToneDrafterFile (fileArgument (arguments, 0)); result != 0)
-        return PatchbookFailure::read (result);
+        return PatchbookFailure::read (result, fileArgument (arguments, 0));
 
     return PatchbookLibraryFile::save (fileArgument (arguments, 1));
 }

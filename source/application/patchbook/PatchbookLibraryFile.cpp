@@ -9,7 +9,7 @@ namespace x48061_application
 int PatchbookLibraryFile::open (const juce::File& file)
 {
     if (const auto result = FileAccessProcessor().openLibrary (file); result != 0)
-        return PatchbookFailure::read (result);
+        return PatchbookFailure::read (result, file);
 
     return PatchbookExitStatus::success;
 }

@@ -54,7 +54,7 @@ int PatchbookPortCommands::scan (const PatchbookArguments& arguments)
     if (! manager.isDeviceFound())
         return PatchbookFailure::communication (midi::MidiCommunicationResult::timeout,
                                                 CBWXResource::getInstance().getText ("ConnectionErrorNotFoundtessarine"),
-                                                midi::MidiCommunicationResult::getDetail (midi::MidiCommunicationResult::timeout));
+                                                PatchbookSynthesizerConnection::getSearchFailureText());
 
     const auto service = midi::MidiServiceRegistry::getActiveService();
     PatchbookConsole::printLine ("Input:  " + juce::String (manager.getInputPortIndex()) + "  "

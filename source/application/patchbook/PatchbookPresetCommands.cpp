@@ -4,6 +4,7 @@
 #include "application/patchbook/PatchbookConsole.h"
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookFailure.h"
+#include "application/patchbook/PrintableText.h"
 #include "data/DataCenter.h"
 #include "file/PresetFileManager.h"
 
@@ -29,12 +30,12 @@ int PatchbookPresetCommands::list (const PatchbookArguments&)
     for (int i = 0; i < presets.getNumPresets(); ++i)
     {
         const auto& information = presets.getPreset (i).getInformation();
-        PatchbookConsole::printLine (juce::String (i + 1) + "  " + information.DataID
+        PatchbookConsole::printLine (PrintableText::forTerminal (juce::String (i + 1) + "  " + information.DataID
                                      + "  Name: " + information.Name
                                      + "  Author: " + information.Author
                                      + "  Version: " + juce::String (information.Version)
                                      + "  Programs: " + juce::String (information.NumOfProg)
-                                     + "  File: " + manager.getPresetFile (i).getFullPathName());
+                                     + "  File: " + manager.getPresetFile (i).getFullPathName()));
     }
 
     return PatchbookExitStatus::success;
@@ -47,7 +48,7 @@ int PatchbookPresetCommands::install (const PatchbookArguments& arguments)
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (arguments.getPositional (0));
 
     if (const auto result = FileAccessProcessor().importPresetFile (file); result != 0)
-        return PatchbookFailure::read (result);
+        return PatchbookFailure::read (result, file);
 
     return PatchbookExitStatus::success;
 }

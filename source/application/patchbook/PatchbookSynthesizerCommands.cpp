@@ -10,9 +10,12 @@
 #include "application/patchbook/TerminalCommunicationPresenter.h"
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
+#include "file/FileLock.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiCommunicationProcessFactory.h"
 #include "midi/MidiCommunicationResult.h"
+
+#include <optional>
 
 namespace x48061_application
 {
@@ -35,9 +38,15 @@ int reportOutcome (const TerminalCommunicationPresenter::Outcome& outcome)
     if (outcome.succeeded)
         return PatchbookExitStatus::success;
 
-    // Ports that could not be opened: the process never started.
+    // Ports that could not be opened: the process never started; after an
+    // automatic search that found nothing, say that.
     if (outcome.resultCode <= 0)
-        return PatchbookFailure::communication (Result::failedToOpenDialog, outcome.finalState.status, outcome.finalState.detail);
+    {
+        return PatchbookFailure::communication (Result::failedToOpenDialog, outcome.finalState.status,
+                                                PatchbookSynthesizerConnection::didSearchFail()
+                                                    ? PatchbookSynthesizerConnection::getSearchFailureText()
+                                                    : outcome.finalState.detail);
+    }
 
     return PatchbookFailure::communication (outcome.resultCode, Result::getMessage (outcome.resultCode), Result::getDetail (outcome.resultCode));
 }
@@ -48,6 +57,13 @@ int PatchbookSynthesizerCommands::runCommand (const PatchbookArguments& argument
     if (steps.prepare != nullptr)
         if (const auto status = steps.prepare(); status != PatchbookExitStatus::success)
             return status;
+
+    // A command that reads the library and writes it back holds its lock
+    // from the read to the write, so that commands on one file take turns.
+    std::optional<file::FileLock> libraryLock;
+
+    if (steps.opensLibrary && steps.savesLibrary)
+        libraryLock.emplace (libraryArgument (arguments), file::FileLock::Wait::untilFree);
 
     if (steps.opensLibrary)
         if (const auto status = PatchbookLibraryFile::open (libraryArgument (arguments)); status != PatchbookExitStatus::success)

@@ -7,6 +7,9 @@
 #include "midi/BlockingMessageLoop.h"
 #include "midi/DeviceIdentifiers.h"
 #include "midi/MidiDeviceManager.h"
+#include "midi/MidiDeviceScanner.h"
+
+#include <cmath>
 
 namespace x48061_application
 {
@@ -25,6 +28,14 @@ int PatchbookSynthesizerConnection::openVirtualSynthesizer (const PatchbookArgum
 
     if (! options.isEnabled())
         return PatchbookExitStatus::success;
+
+    if (const auto& memoryFile = options.getMemoryFile(); memoryFile != juce::File())
+    {
+        memoryLock = std::make_unique<file::FileLock> (memoryFile, file::FileLock::Wait::never);
+
+        if (! memoryLock->isHeld())
+            return PatchbookFailure::fileInUse (memoryFile);
+    }
 
     juce::String error;
 
@@ -68,6 +79,18 @@ void PatchbookSynthesizerConnection::runScan()
     manager.startScan();
     // The scan's end arrives as a message (scanFinished), which wakes the loop.
     midi::BlockingMessageLoop::runUntil ([&manager] { return manager.isScanCompleted(); });
+}
+
+bool PatchbookSynthesizerConnection::didSearchFail()
+{
+    const auto& manager = midi::MidiDeviceManager::getInstance();
+    return manager.isAutoScan() && ! manager.isDeviceFound();
+}
+
+juce::String PatchbookSynthesizerConnection::getSearchFailureText()
+{
+    const auto seconds = midi::MidiDeviceScanner::defaultTimeoutMs / 1000.0;
+    return "no answer to the device search within " + juce::String (seconds, seconds == std::floor (seconds) ? 0 : 1) + " s";
 }
 
 int PatchbookSynthesizerConnection::close()

@@ -4,10 +4,13 @@
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookFailure.h"
 #include "application/patchbook/PatchbookFileCommands.h"
+#include "application/patchbook/PatchbookFileUses.h"
 #include "application/patchbook/PatchbookPortCommands.h"
 #include "application/patchbook/PatchbookPresetCommands.h"
 #include "application/patchbook/PatchbookSynthesizerCommands.h"
 #include "application/patchbook/PatchbookTuningCommands.h"
+
+#include <cstring>
 
 namespace x48061_application
 {
@@ -23,25 +26,25 @@ const juce::StringArray tuningOptions { "scale", "octave" };
 PatchbookTool::PatchbookTool()
 {
     commands = {
-        { "ports", "patchbook ports", "lists the input and output ports of the active MIDI service", 0, 0, {}, false, PatchbookPortCommands::listPorts },
-        { "scan", "patchbook scan", "searches the synthesizer on every port and prints the ports that answered", 0, 0, {}, false, PatchbookPortCommands::scan },
-        { "receive-all", "patchbook receive-all OUT", "receives the whole library into the library file OUT", 1, 1, {}, true, Synth::receiveAll },
-        { "write-all", "patchbook write-all LIB [--yes]", "writes the whole library LIB to the synthesizer", 1, 1, { "yes" }, true, Synth::writeAll },
-        { "receive-programs", "patchbook receive-programs LIB P...", "receives the programs P (1 to 100) into LIB", 2, any, {}, true, Synth::receivePrograms },
-        { "write-programs", "patchbook write-programs LIB P... [--yes]", "writes the programs P (1 to 100) of LIB to the synthesizer", 2, any, { "yes" }, true, Synth::writePrograms },
-        { "receive-tuning", "patchbook receive-tuning LIB --scale=N|--octave=N", "receives a user tuning (1 to 6) into LIB", 1, 1, tuningOptions, true, Synth::receiveTuning },
-        { "write-tuning", "patchbook write-tuning LIB --scale=N|--octave=N [--yes]", "writes a user tuning of LIB to the synthesizer", 1, 1, { "scale", "octave", "yes" }, true, Synth::writeTuning },
-        { "send-tuning", "patchbook send-tuning LIB --scale=N|--octave=N [--yes]", "sends a user tuning of LIB to the synthesizer's current tuning", 1, 1, { "scale", "octave", "yes" }, true, Synth::sendTuning },
-        { "show", "patchbook show FILE [--json]", "prints the records of a library, program, preset, tuning or tone-drafter file", 1, 1, { "json" }, false, PatchbookFileCommands::show },
-        { "new", "patchbook new OUT", "writes an initial library file", 1, 1, {}, false, PatchbookFileCommands::newLibrary },
-        { "import-tone-drafter", "patchbook import-tone-drafter IN OUT", "imports a tone-drafter file into the new library file OUT", 2, 2, {}, false, PatchbookFileCommands::importToneDrafter },
-        { "import-scala", "patchbook import-scala LIB --scale=N|--octave=N SCL [--map=KBM]", "imports a Scala scale (after the keyboard map) into a user tuning of LIB", 2, 2, { "scale", "octave", "map" }, false, Tuning::importScala },
-        { "export-scala", "patchbook export-scala LIB --scale=N|--octave=N OUT.scl [--map=OUT.kbm]", "exports a user tuning of LIB as Scala files", 2, 2, { "scale", "octave", "map" }, false, Tuning::exportScala },
-        { "template", "patchbook template LIB --scale=N|--octave=N NAME", "applies a tuning template (\"Equal Temp\" ... \"LM003\" or 1 to 23)", 2, 2, tuningOptions, false, Tuning::applyTemplate },
+        { "ports", "patchbook ports", "lists the input and output ports of the active MIDI service", 0, 0, {}, false, PatchbookPortCommands::listPorts, "" },
+        { "scan", "patchbook scan", "searches the synthesizer on every port and prints the ports that answered", 0, 0, {}, false, PatchbookPortCommands::scan, "" },
+        { "receive-all", "patchbook receive-all OUT", "receives the whole library into the library file OUT", 1, 1, {}, true, Synth::receiveAll, "w" },
+        { "write-all", "patchbook write-all LIB [--yes]", "writes the whole library LIB to the synthesizer", 1, 1, { "yes" }, true, Synth::writeAll, "r" },
+        { "receive-programs", "patchbook receive-programs LIB P...", "receives the programs P (1 to 100) into LIB", 2, any, {}, true, Synth::receivePrograms, "b" },
+        { "write-programs", "patchbook write-programs LIB P... [--yes]", "writes the programs P (1 to 100) of LIB to the synthesizer", 2, any, { "yes" }, true, Synth::writePrograms, "r" },
+        { "receive-tuning", "patchbook receive-tuning LIB --scale=N|--octave=N", "receives a user tuning (1 to 6) into LIB", 1, 1, tuningOptions, true, Synth::receiveTuning, "b" },
+        { "write-tuning", "patchbook write-tuning LIB --scale=N|--octave=N [--yes]", "writes a user tuning of LIB to the synthesizer", 1, 1, { "scale", "octave", "yes" }, true, Synth::writeTuning, "r" },
+        { "send-tuning", "patchbook send-tuning LIB --scale=N|--octave=N [--yes]", "sends a user tuning of LIB to the synthesizer's current tuning", 1, 1, { "scale", "octave", "yes" }, true, Synth::sendTuning, "r" },
+        { "show", "patchbook show FILE [--json]", "prints the records of a library, program, preset, tuning or tone-drafter file", 1, 1, { "json" }, false, PatchbookFileCommands::show, "r" },
+        { "new", "patchbook new OUT", "writes an initial library file", 1, 1, {}, false, PatchbookFileCommands::newLibrary, "w" },
+        { "import-tone-drafter", "patchbook import-tone-drafter IN OUT", "imports a tone-drafter file into the new library file OUT", 2, 2, {}, false, PatchbookFileCommands::importToneDrafter, "rw" },
+        { "import-scala", "patchbook import-scala LIB --scale=N|--octave=N SCL [--map=KBM]", "imports a Scala scale (after the keyboard map) into a user tuning of LIB", 2, 2, { "scale", "octave", "map" }, false, Tuning::importScala, "br:r" },
+        { "export-scala", "patchbook export-scala LIB --scale=N|--octave=N OUT.scl [--map=OUT.kbm]", "exports a user tuning of LIB as Scala files", 2, 2, { "scale", "octave", "map" }, false, Tuning::exportScala, "rw:w" },
+        { "template", "patchbook template LIB --scale=N|--octave=N NAME", "applies a tuning template (\"Equal Temp\" ... \"LM003\" or 1 to 23)", 2, 2, tuningOptions, false, Tuning::applyTemplate, "b" },
         { "make-preset", "patchbook make-preset LIB OUT --id=ID --name=NAME [--author=A] [--date=D] [--copyright=C] [--version=N] [--programs=N]",
-          "makes a preset file from the library LIB", 2, 2, { "id", "name", "author", "date", "copyright", "version", "programs" }, false, PatchbookFileCommands::makePreset },
-        { "presets", "patchbook presets", "lists the installed preset packs", 0, 0, {}, false, PatchbookPresetCommands::list },
-        { "install-preset", "patchbook install-preset FILE", "installs a preset pack", 1, 1, {}, false, PatchbookPresetCommands::install },
+          "makes a preset file from the library LIB", 2, 2, { "id", "name", "author", "date", "copyright", "version", "programs" }, false, PatchbookFileCommands::makePreset, "rw" },
+        { "presets", "patchbook presets", "lists the installed preset packs", 0, 0, {}, false, PatchbookPresetCommands::list, "" },
+        { "install-preset", "patchbook install-preset FILE", "installs a preset pack", 1, 1, {}, false, PatchbookPresetCommands::install, "r" },
     };
 }
 
@@ -80,8 +83,9 @@ juce::String PatchbookTool::getUsageText() const
     lines.add ("  --help                       this text");
     lines.add ("  --version                    the version");
     lines.add ({});
-    lines.add ("Exit status: 0 success, 2 wrong usage, 11 to 18 communication failures (10 + result),");
-    lines.add ("31 to 61 read failures (30 + result), 71 to 73 write failures (70 + result).");
+    lines.add ("Exit status: 0 success, 2 wrong usage, 3 the memory file of --virtual=FILE in use by another");
+    lines.add ("program, 11 to 18 communication failures (10 + result), 31 to 61 read failures (30 + result;");
+    lines.add ("31 also for a file that does not exist or cannot be read), 71 to 73 write failures (70 + result).");
     return lines.joinIntoString ("\n");
 }
 
@@ -104,13 +108,16 @@ int PatchbookTool::checkArguments (const PatchbookCommand& command, const Patchb
     if (const auto unknown = arguments.findUnknownOptions (allowed); ! unknown.isEmpty())
         return PatchbookFailure::usage ("unknown option " + unknown.joinIntoString (", ") + " for '" + command.name + "'");
 
+    if (const auto repeated = arguments.findRepeatedOptions(); ! repeated.isEmpty())
+        return PatchbookFailure::usage ("option " + repeated.joinIntoString (", ") + " given more than once");
+
     const auto count = arguments.getNumPositionals();
 
     if (count < command.minimumPositionals
         || (command.maximumPositionals != PatchbookCommand::anyNumber && count > command.maximumPositionals))
         return PatchbookFailure::usage ("wrong arguments; usage: " + command.usage);
 
-    return PatchbookExitStatus::success;
+    return PatchbookFileUses (arguments, command.fileRoles, command.talksToSynthesizer).check();
 }
 
 int PatchbookTool::run (const juce::StringArray& argumentList)
@@ -142,5 +149,20 @@ int PatchbookTool::run (const juce::StringArray& argumentList)
         return status;
 
     return command->run (arguments);
+}
+int PatchbookTool::run (int argc, const char* const* argv)
+{
+    juce::StringArray arguments;
+
+    for (int i = 1; i < argc; ++i)
+    {
+        if (! juce::CharPointer_UTF8::isValidString (argv[i], (int) std::strlen (argv[i])))
+            return PatchbookFailure::usage ("argument " + juce::String (i) + " is not UTF-8 text; "
+                                            "file names must be valid UTF-8");
+
+        arguments.add (juce::String::fromUTF8 (argv[i]));
+    }
+
+    return run (arguments);
 }
 } // namespace x48061_application

@@ -16,6 +16,11 @@ public:
 
     int run (const juce::StringArray& arguments);
 
+    /** Runs the command line as main() receives it. Arguments must be UTF-8
+        text: file names that are not are refused (status 2) for every
+        command, as no command could name the file again. */
+    int run (int argc, const char* const* argv);
+
     juce::String getUsageText() const;
     static juce::String getVersionText();
 

@@ -6,6 +6,7 @@
 #include "application/patchbook/PatchbookOptionValues.h"
 #include "data/DataCenter.h"
 #include "data/TuningTemplates.h"
+#include "file/FileLock.h"
 #include "file/OctScalaFileWriter.h"
 #include "file/ScalaDataImporter.h"
 #include "file/ScaleScalaFileWriter.h"
@@ -20,7 +21,7 @@ juce::File fileArgument (const juce::String& path)
     return juce::File::getCurrentWorkingDirectory().getChildFile (path);
 }
 
-/** Opens LIB and selects the tuning named by --scale or --octave in the
+/** Opens LIB (commands that write it back lock it first) and selects the tuning named by --scale or --octave in the
     tuning editor's model, as picking its slot button does. */
 int openAndSelect (const PatchbookArguments& arguments, x48061_ui::TuningEditModel& model, int& slot)
 {
@@ -52,6 +53,7 @@ int PatchbookTuningCommands::findTemplate (const juce::String& text)
 
 int PatchbookTuningCommands::importScala (const PatchbookArguments& arguments)
 {
+    const file::FileLock libraryLock (fileArgument (arguments.getPositional (0)), file::FileLock::Wait::untilFree);
     x48061_ui::TuningEditModel model;
     int slot = 0;
 
@@ -62,10 +64,10 @@ int PatchbookTuningCommands::importScala (const PatchbookArguments& arguments)
 
     if (const auto map = arguments.getOptionValue ("map"); map.has_value())
         if (const auto result = importer.readMap (fileArgument (*map)); result != 0)
-            return PatchbookFailure::read (result);
+            return PatchbookFailure::read (result, fileArgument (*map));
 
     if (const auto result = importer.read (fileArgument (arguments.getPositional (1))); result != 0)
-        return PatchbookFailure::read (result);
+        return PatchbookFailure::read (result, fileArgument (arguments.getPositional (1)));
 
     return PatchbookLibraryFile::save (fileArgument (arguments.getPositional (0)));
 }
@@ -115,6 +117,7 @@ int PatchbookTuningCommands::applyTemplate (const PatchbookArguments& arguments)
         return PatchbookFailure::usage ("'" + arguments.getPositional (1)
                                         + "' is not a tuning template; give a name from \"Equal Temp\" to \"LM003\" or a number from 1 to 23");
 
+    const file::FileLock libraryLock (fileArgument (arguments.getPositional (0)), file::FileLock::Wait::untilFree);
     x48061_ui::TuningEditModel model;
     int slot = 0;
 

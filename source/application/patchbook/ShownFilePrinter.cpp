@@ -1,5 +1,7 @@
 #include "application/patchbook/ShownFilePrinter.h"
 
+#include "application/patchbook/PrintableText.h"
+
 #include "data/ProgramParameterTable.h"
 #include "data/ProgramParameters.h"
 
@@ -88,6 +90,9 @@ juce::String ShownFilePrinter::toText (const ShownFileRecords& records)
             lines.add ("  " + juce::String ((int) i + 1) + "  " + informationText (records.octaves[i].getInformation()));
     }
 
+    for (auto& line : lines)
+        line = PrintableText::forTerminal (line);
+
     return lines.joinIntoString ("\n");
 }
 
@@ -154,6 +159,6 @@ juce::String ShownFilePrinter::toJson (const ShownFileRecords& records)
     object->setProperty ("programs", programs);
     object->setProperty ("scales", scales);
     object->setProperty ("octaves", octaves);
-    return juce::JSON::toString (juce::var (object));
+    return PrintableText::toJson (juce::var (object));
 }
 } // namespace x48061_application

@@ -48,8 +48,10 @@ bool VirtualSynthesizerSession::start (const VirtualSynthesizerOptions& options,
 
 bool VirtualSynthesizerSession::saveMemory (juce::String& error)
 {
-    if (! isRunning() || memoryFile == juce::File())
+    if (! isRunning() || memoryFile == juce::File() || memorySaved)
         return true;
+
+    memorySaved = true;
 
     if (VirtualSynthesizerMemoryStore::getActive().save (memoryFile, *synthesizer->getMemory()))
         return true;

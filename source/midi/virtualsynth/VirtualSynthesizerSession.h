@@ -25,7 +25,8 @@ public:
     bool start (const VirtualSynthesizerOptions& options, juce::String& error);
 
     /** Saves the memory back to the memory file, if any; false with a message
-        when that fails. */
+        when that fails. Once called, the end of the session does not save
+        (or report) again. */
     bool saveMemory (juce::String& error);
 
     ~VirtualSynthesizerSession();
@@ -38,5 +39,6 @@ private:
     std::shared_ptr<midi::VirtualMidiService> service;
     std::unique_ptr<VirtualSynthesizer> synthesizer;
     juce::File memoryFile;
+    bool memorySaved = false;
 };
 } // namespace x48061_midi

@@ -1,0 +1,56 @@
+#include "file/BoundedFileReader.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace file
+{
+BoundedFileReader::Outcome BoundedFileReader::read (const juce::File& file, juce::int64 maxSize, juce::MemoryBlock& bytes)
+{
+    bytes.reset();
+    const auto descriptor = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC);
+
+    if (descriptor < 0)
+        return errno == ENOENT ? Outcome::missing : Outcome::unreadable;
+
+    struct stat info;
+    auto outcome = Outcome::read;
+
+    if (::fstat (descriptor, &info) != 0 || ! S_ISREG (info.st_mode))
+        outcome = Outcome::unreadable;
+    else if (info.st_size > maxSize)
+        outcome = Outcome::tooLarge;
+
+    // The size may change while the file is read: read until the end, and
+    // refuse one byte past the bound.
+    juce::MemoryOutputStream output (bytes, false);
+    char buffer[65536];
+
+    for (juce::int64 total = 0; outcome == Outcome::read;)
+    {
+        const auto count = ::read (descriptor, buffer, sizeof (buffer));
+
+        if (count < 0 && errno == EINTR)
+            continue;
+
+        if (count < 0)
+            outcome = Outcome::unreadable;
+        else if (count == 0)
+            break;
+        else if ((total += count) > maxSize)
+            outcome = Outcome::tooLarge;
+        else
+            output.write (buffer, (size_t) count);
+    }
+
+    output.flush();
+    ::close (descriptor);
+
+    if (outcome != Outcome::read)
+        bytes.reset();
+
+    return outcome;
+}
+} // namespace file
