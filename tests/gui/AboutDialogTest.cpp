@@ -9,7 +9,8 @@
 
 namespace
 {
-/** A stand-in for the splash picture: a dark panel with a bright band. */
+/** A stand-in for the splash picture: a dark panel with a bright band, and
+    a light strip along the bottom where the black texts go. */
 juce::Image makeStandInSplash()
 {
     juce::Image image (juce::Image::RGB, 300, 200, true);
@@ -17,6 +18,8 @@ juce::Image makeStandInSplash()
     g.fillAll (juce::Colour (0xff202830));
     g.setColour (juce::Colour (0xffe0a040));
     g.fillRect (0, 80, 300, 40);
+    g.setColour (juce::Colour (0xffe8e8e8));
+    g.fillRect (0, 180, 300, 20);
     return image;
 }
 

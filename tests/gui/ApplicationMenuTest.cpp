@@ -385,9 +385,9 @@ TEST_P (MenuPictureTest, EachMenuOpensFromTheBar)
     {
         menuBar.showMenu (index);
         ASSERT_TRUE (test::runMessageLoopUntil ([&] { return findOpenMenu() != nullptr; })) << index;
-        test::runMessageLoopFor (50);
 
         auto* menu = findOpenMenu();
+        ASSERT_NE (menu, nullptr);
         EXPECT_EQ ((int) describeMenu (index).size(), menu->getNumChildComponents()) << "one line per item";
         test::writeSnapshot (juce::Array<juce::Component*> { &window, menu }, "menu-" + juce::String (index) + "-" + suffix);
 

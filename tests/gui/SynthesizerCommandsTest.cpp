@@ -59,6 +59,7 @@ protected:
     {
         ApplicationMenuManager::deleteInstance();
         x48061_midi::MidiCommunicationManager::deleteInstance();
+        midi::MidiDeviceManager::getInstance().closePorts();
         midi::MidiDeviceManager::deleteInstance();
         synthesizer.reset();
         midi::MidiServiceRegistry::setActiveService (nullptr);
@@ -126,6 +127,8 @@ TEST_F (SynthesizerCommandsTest, EachCommandRunsItsProcess)
 
 TEST_F (SynthesizerCommandsTest, TransmitCurrentTuningSendsTheSelectedSlotToTheEditBuffer)
 {
+    // Live data goes out on the ports the main window keeps open.
+    ASSERT_TRUE (midi::MidiDeviceManager::getInstance().openPorts());
     library().getTuneScale (2).setSemitone (20, 9);
     x48061_data::SelectedTuningSlot::getInstance().setSlot (8);
 
