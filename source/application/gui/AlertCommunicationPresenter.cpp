@@ -3,6 +3,8 @@
 #include "data/CBWXResource.h"
 #include "midi/MidiCommunicationSession.h"
 #include "ui/ModalDialogScope.h"
+#include "ui/gui/AlertDialog.h"
+#include "ui/gui/AlertDialogComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -112,15 +114,10 @@ x48061_midi::CommunicationPresenter::WriteConfirmation AlertCommunicationPresent
 
 bool AlertCommunicationPresenter::confirmDriverWarning()
 {
-    const ui::ModalDialogScope scope;
-
-    if (! scope.ownsDialogState())
-        return false;
-
-    return juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::WarningIcon,
-                                               text ("MidiCommunicationErrorVelmUsbMidiDriverTitle"),
-                                               text ("MidiCommunicationErrorVelmUsbMidiDriver"),
-                                               text ("CommonOK"),
-                                               text ("CommonCancel"));
+    // Refused without a question while another dialog is open.
+    return ui::AlertDialog::show (AlertDialogComponent::okCancelType,
+                                  text ("MidiCommunicationErrorVelmUsbMidiDriverTitle"),
+                                  text ("MidiCommunicationErrorVelmUsbMidiDriver"))
+           == AlertDialogComponent::button1Result;
 }
 } // namespace x48061_application

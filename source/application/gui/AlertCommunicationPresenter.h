@@ -4,10 +4,11 @@
 
 namespace x48061_application
 {
-/** Shows the synthesizer commands in plain JUCE alert windows: a modal
-    progress window with the process's title, status and a Cancel button while
-    the communication thread runs, an alert when the command failed, and the
-    write and driver questions as alert boxes with the localised texts. */
+/** Shows the synthesizer commands: a modal progress window (a plain JUCE
+    alert window) with the process's title, status and a Cancel button while
+    the communication thread runs, an alert when the command failed, the write
+    question in an alert window, and the driver warning in the application's
+    message dialog. */
 class AlertCommunicationPresenter : public x48061_midi::CommunicationPresenter
 {
 public:

@@ -8,6 +8,8 @@
 #include "file/FileExtensionChecker.h"
 #include "file/FileResultCodes.h"
 #include "ui/ModalDialogScope.h"
+#include "ui/gui/AlertDialog.h"
+#include "ui/gui/AlertDialogComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -28,28 +30,13 @@ int AlertShellFileOperations::checkDiscard()
     if (! application::DataEditStatus::getInstance().isModified())
         return 0;
 
-    int answer = 0;
-
+    // While another dialog is open nothing is shown and the answer is Cancel.
+    switch (ui::AlertDialog::show (AlertDialogComponent::yesNoCancelType, text ("FileDiscardCheckTitle"), text ("FileDiscardCheckMessage")))
     {
-        const ui::ModalDialogScope scope;
-
-        if (! scope.ownsDialogState())
-            return 0;
-
-        answer = juce::AlertWindow::showYesNoCancelBox (juce::MessageBoxIconType::QuestionIcon,
-                                                        text ("FileDiscardCheckTitle"),
-                                                        text ("FileDiscardCheckMessage"),
-                                                        text ("CommonYes"),
-                                                        text ("CommonNo"),
-                                                        text ("CommonCancel"));
-    }
-
-    switch (answer)
-    {
-        case 0:  return 1;            // Cancel: stay
-        case 2:  return 0;            // No: discard the changes
-        case 1:  return save() ? 0 : 1; // Yes: go on only when saved
-        default: return 2;
+        case AlertDialogComponent::button3Result: return 1;               // Cancel: stay
+        case AlertDialogComponent::button2Result: return 0;               // No: discard the changes
+        case AlertDialogComponent::button1Result: return save() ? 0 : 1;  // Yes: go on only when saved
+        default:                                  return 2;
     }
 }
 
@@ -122,9 +109,6 @@ bool AlertShellFileOperations::saveAs()
 
 void AlertShellFileOperations::showError (const juce::String& message)
 {
-    const ui::ModalDialogScope scope;
-
-    if (scope.ownsDialogState())
-        juce::AlertWindow::showMessageBox (juce::MessageBoxIconType::WarningIcon, text ("CommonErrorDialogTitle"), message, text ("CommonOK"));
+    ui::AlertDialog::show (AlertDialogComponent::okType, text ("CommonErrorDialogTitle"), message);
 }
 } // namespace x48061_application

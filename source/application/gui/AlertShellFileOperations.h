@@ -4,10 +4,10 @@
 
 namespace x48061_application
 {
-/** The file operations of the command line and the quit flow, with their
-    questions and errors shown in plain JUCE alert windows: the discard check
-    (which may run the Save flow), and the read and write error alerts. Each
-    alert is modal and shown only while no other modal dialog is open. */
+/** The file operations of the command line, the quit flow and the Save
+    commands, with their questions and errors in the application's message
+    dialog: the discard check (which may run the Save flow), and the read and
+    write error alerts. Each is shown only while no other modal dialog is open. */
 class AlertShellFileOperations : public ShellFileOperations
 {
 public:
@@ -24,8 +24,10 @@ public:
         when the library was saved. */
     bool save();
 
-private:
+    /** Asks for a file and saves the library to it; true when it was saved. */
     bool saveAs();
+
+private:
     static void showError (const juce::String& message);
 };
 } // namespace x48061_application

@@ -5,6 +5,8 @@
 #include "application/FileAccessProcessor.h"
 #include "application/LibraryFileMemoryStore.h"
 #include "application/gui/AlertShellFileOperations.h"
+#include "application/gui/ApplicationCommandIds.h"
+#include "application/gui/ApplicationMenuManager.h"
 #include "application/gui/ApplicationStartupSequence.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataChangeBroadcaster.h"
@@ -46,6 +48,13 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
         x48061_data::CurrentProgramData::getInstance();
     };
 
+    // The commands' target passes the commands it does not know on to this
+    // object; the flows that this object owns reach the commands here.
+    hooks.createMenuManager = [this]
+    {
+        x48061_menu::ApplicationMenuManager::getInstance().getCommands().setFlows (makeCommandFlows());
+    };
+
     hooks.createDataBroadcastersAndStatus = []
     {
         data::DataChangeBroadcaster::getInstance();
@@ -81,7 +90,10 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
             manager->closePorts();
     };
 
-    hooks.invokeReceiveAll = [] { x48061_midi::MidiCommunicationManager::getInstance().receiveLibrary(); };
+    hooks.invokeReceiveAll = []
+    {
+        x48061_menu::ApplicationMenuManager::getInstance().getCommandManager().invokeDirectly (x48061_menu::CommandIds::receiveAll, false);
+    };
 
     hooks.getFirstSelectedProgram = []
     {
@@ -91,6 +103,23 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
 
     hooks.fileOperations = std::make_unique<x48061_application::AlertShellFileOperations>();
     return hooks;
+}
+
+x48061_menu::ApplicationCommandFlows tessarineLibrarianApplication::makeCommandFlows()
+{
+    x48061_menu::ApplicationCommandFlows flows;
+    flows.save = [] { x48061_application::AlertShellFileOperations().save(); };
+    flows.saveAs = [] { x48061_application::AlertShellFileOperations().saveAs(); };
+
+    flows.quit = [this]
+    {
+        if (x48061_application::ApplicationQuitFlow::mayQuit (startup.getHooks(), false))
+            quit();
+    };
+
+    // flows.getSplashImage is left empty until the application's images are
+    // part of the build: the About box is then white behind its texts.
+    return flows;
 }
 
 bool tessarineLibrarianApplication::startVirtualSynthesizer (const x48061_midi::VirtualSynthesizerOptions& options)

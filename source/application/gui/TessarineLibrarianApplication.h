@@ -5,6 +5,7 @@
 #include "application/SingleInstanceChannel.h"
 #include "application/TerminationSignalWatcher.h"
 #include "application/gui/AlertCommunicationPresenter.h"
+#include "application/gui/ApplicationCommandFlows.h"
 #include "application/gui/StartupScanListener.h"
 #include "midi/virtualsynth/VirtualSynthesizerSession.h"
 
@@ -30,6 +31,9 @@ private:
     /** Connects the other subsystems to start-up, the command line, quitting
         and shutdown. */
     x48061_application::ApplicationHooks makeApplicationHooks();
+
+    /** The flows of the application's commands that belong to this object. */
+    x48061_menu::ApplicationCommandFlows makeCommandFlows();
 
     /** Starts the virtual synthesizer when the options ask for it; false (with
         the message on the standard error) when its memory or log file cannot

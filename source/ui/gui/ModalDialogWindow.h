@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui
+{
+/** Runs a component modally in a dialog window of its own size: native title
+    bar with the given title, white background, a close button, centred on the
+    active window. The content gets the keyboard focus; Escape and the close
+    button end the dialog with 0, and the content ends it with any result
+    through closeDialogOf. */
+class ModalDialogWindow
+{
+public:
+    static int run (const juce::String& title, juce::Component& content);
+
+    /** Ends the modal dialog that shows the component with a result; does
+        nothing when the component is not shown in one. */
+    static void closeDialogOf (juce::Component& content, int result);
+};
+} // namespace ui

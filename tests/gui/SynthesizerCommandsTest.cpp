@@ -1,0 +1,140 @@
+#include "GuiTestSupport.h"
+
+#include "application/PreferencesTestFolder.h"
+#include "application/gui/ApplicationCommandIds.h"
+#include "application/gui/ApplicationMenuManager.h"
+#include "data/ApplicationUndoManager.h"
+#include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
+#include "data/SelectedTuningSlot.h"
+#include "midi/ExchangeTimeouts.h"
+#include "midi/HeadlessCommunicationPresenter.h"
+#include "midi/MidiCommunicationManager.h"
+#include "midi/MidiDeviceManager.h"
+#include "midi/port/MidiServiceRegistry.h"
+#include "midi/port/VirtualMidiService.h"
+#include "midi/virtualsynth/VirtualSynthesizer.h"
+#include "support/MessageLoop.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using x48061_menu::ApplicationMenuManager;
+namespace CommandIds = x48061_menu::CommandIds;
+
+x48061_data::LibraryData& library()
+{
+    return x48061_data::DataCenter::getInstance().getLibrary();
+}
+
+/** The synthesizer commands invoked through the command manager, run against
+    the virtual synthesizer on the real port layer without windows. */
+class SynthesizerCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        service = std::make_shared<midi::VirtualMidiService>();
+        midi::MidiServiceRegistry::setActiveService (service);
+        x48061_midi::VirtualSynthesizer::Settings settings;
+        settings.portName = portName;
+        synthesizer = std::make_unique<x48061_midi::VirtualSynthesizer> (service, settings);
+
+        auto& devices = midi::MidiDeviceManager::getInstance();
+        devices.setProductId (x48061_midi::VirtualSynthesizer::productId);
+        devices.setAutoScan (false);
+        devices.setInputPortName (portName);
+        devices.setOutputPortName (portName);
+
+        presenter.onFinished = [this] (const auto& state, bool succeeded) { finished.push_back ({ state.title, succeeded }); };
+        x48061_midi::MidiCommunicationManager::getInstance().setPresenter (&presenter);
+
+        library().initialise();
+        application::ApplicationUndoManager::getInstance().clearUndoHistory();
+        ApplicationMenuManager::deleteInstance();
+    }
+
+    void TearDown() override
+    {
+        ApplicationMenuManager::deleteInstance();
+        x48061_midi::MidiCommunicationManager::deleteInstance();
+        midi::MidiDeviceManager::getInstance().closePorts();
+        midi::MidiDeviceManager::deleteInstance();
+        synthesizer.reset();
+        midi::MidiServiceRegistry::setActiveService (nullptr);
+        x48061_data::SelectedTuningSlot::getInstance().setSlot (x48061_data::SelectedTuningSlot::initialSlot);
+        ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
+        application::ApplicationUndoManager::getInstance().clearUndoHistory();
+    }
+
+    static void invoke (int commandId)
+    {
+        EXPECT_TRUE (ApplicationMenuManager::getInstance().getCommandManager().invokeDirectly (commandId, false)) << commandId;
+    }
+
+    static constexpr const char* portName = "tessarine";
+
+    test::PreferencesTestFolder preferences;
+    test::ScopedInterfaceLanguage language { "en_US.UTF-8" };
+    x48061_midi::ExchangeTimeouts::ScopedShorteningForTesting shortTimeouts { 20 };
+    std::shared_ptr<midi::VirtualMidiService> service;
+    std::unique_ptr<x48061_midi::VirtualSynthesizer> synthesizer;
+    x48061_midi::HeadlessCommunicationPresenter presenter;
+    std::vector<std::pair<juce::String, bool>> finished;
+};
+
+TEST_F (SynthesizerCommandsTest, EachCommandRunsItsProcess)
+{
+    x48061_data::LibraryData onSynthesizer;
+    onSynthesizer.getProgram (3).setName ("From synth");
+    onSynthesizer.getTuneScale (2).setSemitone (10, 5);
+    synthesizer->loadMemory (onSynthesizer);
+
+    struct Case
+    {
+        int command;
+        std::vector<int> selection;
+        int tuningSlot;
+        const char* title;
+    };
+
+    const Case cases[] = {
+        { CommandIds::receiveAll, { 0 }, 6, "Receive Library Data" },
+        { CommandIds::writeAll, { 0 }, 6, "Write Library Data" },
+        { CommandIds::receiveSelectedPrograms, { 3, 7 }, 6, "Receive Program Data" },
+        { CommandIds::writeSelectedPrograms, { 5 }, 6, "Write Program Data" },
+        { CommandIds::receiveTuning, { 0 }, 8, "Receive Tuning Scale" },
+        { CommandIds::writeTuning, { 0 }, 1, "Write Tuning Octave" },
+    };
+
+    for (const auto& c : cases)
+    {
+        ui::SelectedProgramStatus::getInstance().setSelectedPrograms (c.selection);
+        x48061_data::SelectedTuningSlot::getInstance().setSlot (c.tuningSlot);
+        finished.clear();
+
+        invoke (c.command);
+
+        ASSERT_EQ (finished.size(), 1u) << c.command;
+        EXPECT_EQ (finished[0].first, c.title) << c.command;
+        EXPECT_TRUE (finished[0].second) << c.command;
+    }
+
+    EXPECT_EQ (library().getProgram (3).getName().trimEnd(), "From synth");
+    EXPECT_EQ (library().getTuneScale (2).getSemitone (10), 5);
+}
+
+TEST_F (SynthesizerCommandsTest, TransmitCurrentTuningSendsTheSelectedSlotToTheEditBuffer)
+{
+    // Live data goes out on the ports the main window keeps open.
+    ASSERT_TRUE (midi::MidiDeviceManager::getInstance().openPorts());
+    library().getTuneScale (2).setSemitone (20, 9);
+    x48061_data::SelectedTuningSlot::getInstance().setSlot (8);
+
+    invoke (CommandIds::transmitCurrentTuning);
+
+    EXPECT_TRUE (synthesizer->waitUntilIdle (5000));
+    EXPECT_TRUE (test::runMessageLoopUntil ([this] { return synthesizer->getCurrentTuneScale().getSemitone (20) == 9; }, 10000));
+}
+} // namespace
