@@ -1,8 +1,5 @@
 #include "file/BoundedXmlParser.h"
 
-#include <string>
-#include <unordered_set>
-
 namespace file
 {
 namespace
@@ -41,10 +38,13 @@ bool isNameCharacter (juce::juce_wchar c)
         && c != '"' && c != '\'';
 }
 
-/** Counts the elements, attributes and distinct names of the markup. */
+/** Counts the elements, attributes and distinct names of the markup, and
+    the distinct names of the whole file. */
 class NameCounter
 {
 public:
+    explicit NameCounter (std::unordered_set<std::string>& namesOfFile) : fileNames (namesOfFile) {}
+
     /** Takes the name that starts at p and moves past it; false when a bound
         is passed. */
     bool addName (Pointer& p, bool isElement)
@@ -60,17 +60,31 @@ public:
         if (isElement ? ++elements > BoundedXmlParser::maxElements : ++attributes > BoundedXmlParser::maxAttributes)
             return false;
 
-        names.emplace (start.getAddress(), (size_t) (p.getAddress() - start.getAddress()));
-        return (int) names.size() <= BoundedXmlParser::maxDistinctNames;
+        std::string name (start.getAddress(), (size_t) (p.getAddress() - start.getAddress()));
+
+        if (! names.insert (name).second)
+            return true;
+
+        fileNames.insert (std::move (name));
+        return (int) names.size() <= BoundedXmlParser::maxDistinctNames
+            && (int) fileNames.size() <= BoundedXmlParser::maxDistinctNamesPerFile;
     }
 
 private:
     int elements = 0, attributes = 0;
     std::unordered_set<std::string> names;
+    std::unordered_set<std::string>& fileNames;
 };
 } // namespace
 
-bool BoundedXmlParser::isWithinBounds (const juce::String& text)
+BoundedXmlParser::FileNames::FileNames()
+{
+    // Names of documents read before and already gone leave the pool, so
+    // that it holds about the names of the documents alive.
+    juce::StringPool::getGlobalPool().garbageCollect();
+}
+
+bool BoundedXmlParser::isWithinBounds (const juce::String& text, FileNames& fileNames)
 {
     if (text.length() > maxTextLength)
         return false;
@@ -80,7 +94,7 @@ bool BoundedXmlParser::isWithinBounds (const juce::String& text)
     // may hold any character. Only an opening tag that does not close itself
     // goes one level deeper.
     int depth = 0;
-    NameCounter names;
+    NameCounter names (fileNames.names);
 
     for (auto p = text.getCharPointer(); ! p.isEmpty();)
     {
@@ -165,22 +179,30 @@ bool BoundedXmlParser::isWithinBounds (const juce::String& text)
 
 std::unique_ptr<juce::XmlElement> BoundedXmlParser::parse (const juce::String& text)
 {
-    if (! isWithinBounds (text))
-        return nullptr;
+    FileNames fileNames;
+    return parse (text, fileNames);
+}
 
-    // Names of documents read before and already gone leave the pool, so
-    // that it holds about the names of the documents alive.
-    juce::StringPool::getGlobalPool().garbageCollect();
+std::unique_ptr<juce::XmlElement> BoundedXmlParser::parse (const juce::String& text, FileNames& fileNames)
+{
+    if (! isWithinBounds (text, fileNames))
+        return nullptr;
 
     return juce::XmlDocument::parse (text);
 }
 
 std::unique_ptr<juce::XmlElement> BoundedXmlParser::parse (const juce::MemoryBlock& utf8)
 {
+    FileNames fileNames;
+    return parse (utf8, fileNames);
+}
+
+std::unique_ptr<juce::XmlElement> BoundedXmlParser::parse (const juce::MemoryBlock& utf8, FileNames& fileNames)
+{
     if (utf8.getSize() > (size_t) maxTextLength
         || ! juce::CharPointer_UTF8::isValidString (static_cast<const char*> (utf8.getData()), (int) utf8.getSize()))
         return nullptr;
 
-    return parse (juce::String::fromUTF8 (static_cast<const char*> (utf8.getData()), (int) utf8.getSize()));
+    return parse (juce::String::fromUTF8 (static_cast<const char*> (utf8.getData()), (int) utf8.getSize()), fileNames);
 }
 } // namespace file

@@ -31,7 +31,7 @@ bool isAcceptedProduct (const juce::String& product)
 /** Reads the raw block and the information document of one record, with the
     codes of its kind for a missing entry, a short block and bad information. */
 template <typename Record, typename InformationReader>
-int readRecord (const file::MemoryBasedZipUncompressor& archive, Record& record,
+int readRecord (const file::MemoryBasedZipUncompressor& archive, file::BoundedXmlParser::FileNames& names, Record& record,
                 int missingCode, int binaryCode, int informationCode)
 {
     if (! archive.hasEntry (record.binaryName) || ! archive.hasEntry (record.informationName))
@@ -44,7 +44,7 @@ int readRecord (const file::MemoryBasedZipUncompressor& archive, Record& record,
 
     record.data.setBlock (binary.getData(), (size_t) std::decay_t<decltype (record.data)>::blockSize);
 
-    const auto document = file::BoundedXmlParser::parse (archive.getEntryData (record.informationName));
+    const auto document = file::BoundedXmlParser::parse (archive.getEntryData (record.informationName), names);
     auto information = record.data.getInformation();
 
     if (document == nullptr || ! InformationReader().readXml (information, document.get()))
@@ -69,7 +69,7 @@ int ZipLibraryFileReader::read()
     if (archive.uncompressAll().isNotEmpty() || archive.getNumEntries() == 0)
         return readErrorFailedToUncompressZipFile;
 
-    const auto document = file::BoundedXmlParser::parse (archive.getEntryData (ZipLibraryFileWriter::fileInformationEntryName));
+    const auto document = file::BoundedXmlParser::parse (archive.getEntryData (ZipLibraryFileWriter::fileInformationEntryName), names);
 
     if (document == nullptr)
         return readErrorFailedToParseXmlDocument;
@@ -139,7 +139,7 @@ int ZipLibraryFileReader::readPresetInformations()
 {
     for (auto& preset : presetInformations)
     {
-        const auto document = archive.hasEntry (preset.name) ? file::BoundedXmlParser::parse (archive.getEntryData (preset.name))
+        const auto document = archive.hasEntry (preset.name) ? file::BoundedXmlParser::parse (archive.getEntryData (preset.name), names)
                                                              : nullptr;
 
         if (document == nullptr || ! x48061_data::PresetInformationXmlReaderWriter().readXml (preset.information, document.get()))
@@ -153,7 +153,7 @@ int ZipLibraryFileReader::readPrograms()
 {
     for (auto& program : programs)
         if (const auto result = readRecord<ProgramFileInformation, x48061_data::ProgramInformationXmlReaderWriter> (
-                archive, program, readErrorProgramDataMissing, readErrorFailedToReadProgramBinary,
+                archive, names, program, readErrorProgramDataMissing, readErrorFailedToReadProgramBinary,
                 readErrorFailedToReadProgramInformation);
             result != readNoError)
             return result;
@@ -165,7 +165,7 @@ int ZipLibraryFileReader::readTuneScales()
 {
     for (auto& scale : tuneScales)
         if (const auto result = readRecord<TuneScaleFileInformation, x48061_data::TuneScaleInformationXmlReaderWriter> (
-                archive, scale, readErrorTuneScaleDataMissing, readErrorFailedToReadTuneScaleBinary,
+                archive, names, scale, readErrorTuneScaleDataMissing, readErrorFailedToReadTuneScaleBinary,
                 readErrorFailedToReadTuneScaleInformation);
             result != readNoError)
             return result;
@@ -177,7 +177,7 @@ int ZipLibraryFileReader::readTuneOcts()
 {
     for (auto& octave : tuneOcts)
         if (const auto result = readRecord<TuneOctFileInformation, x48061_data::TuneOctInformationXmlReaderWriter> (
-                archive, octave, readErrorTuneOctDataMissing, readErrorFailedToReadTuneOctBinary,
+                archive, names, octave, readErrorTuneOctDataMissing, readErrorFailedToReadTuneOctBinary,
                 readErrorFailedToReadTuneOctInformation);
             result != readNoError)
             return result;

@@ -4,6 +4,7 @@
 #include "data/ProgramData.h"
 #include "data/TuneOctData.h"
 #include "data/TuneScaleData.h"
+#include "file/BoundedXmlParser.h"
 #include "file/MemoryBasedZipUncompressor.h"
 
 #include <vector>
@@ -57,6 +58,8 @@ private:
     int readTuneOcts();
 
     file::MemoryBasedZipUncompressor archive;
+    /** Every document of the file counts against one bound of distinct names. */
+    file::BoundedXmlParser::FileNames names;
     std::vector<ProgramFileInformation> programs;
     std::vector<PresetInformationFileInformation> presetInformations;
     std::vector<TuneScaleFileInformation> tuneScales;

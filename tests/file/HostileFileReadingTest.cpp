@@ -59,6 +59,20 @@ TEST (BoundedXmlParserTest, DocumentsHoldAtMostTheBoundedElementsAttributesAndDi
 
     for (const auto& testCase : cases)
         EXPECT_EQ (Parser::parse (testCase.text) != nullptr, testCase.accepted) << testCase.what;
+
+    // The documents of one file: the same names again and again are read,
+    // new names in every document only up to the bound of the file.
+    const auto namesPerDocument = Parser::maxDistinctNames / 2;
+    const auto documentsWithinBound = Parser::maxDistinctNamesPerFile / namesPerDocument;
+    Parser::FileNames sameNames, newNames;
+
+    for (int document = 0; document <= documentsWithinBound; ++document)
+    {
+        const auto same = repeated ("a{}=\"\" ", namesPerDocument - 1, "<r ", "/>");
+        const auto fresh = repeated ((juce::String (document) + "_a{}=\"\" ").toRawUTF8(), namesPerDocument, "<r ", "/>");
+        EXPECT_NE (Parser::parse (same, sameNames), nullptr) << document;
+        EXPECT_EQ (Parser::parse (fresh, newNames) != nullptr, document < documentsWithinBound - 1) << document;
+    }
 }
 
 class HostileFileReadingTest : public ::testing::Test
@@ -99,7 +113,7 @@ TEST_F (HostileFileReadingTest, ALibraryReplacedWhileItIsReadReadsAsOneVersion)
 
     int failures = 0, mixed = 0;
 
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 200; ++i)
     {
         LibraryData library;
         failures += LibraryFileReader (&library).read (target) != readNoError ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "data/LibraryData.h"
 #include "data/PresetData.h"
 #include "data/ProgramData.h"
+#include "data/ProgramInformationXmlReaderWriter.h"
 #include "file/MemoryBasedZipBuilder.h"
 #include "file/BoundedXmlParser.h"
 #include "file/FileResultCodes.h"
@@ -96,10 +97,12 @@ juce::MemoryBlock distinctNamesDocument (juce::Random& random, juce::int64& coun
 }
 
 /** A library whose table of contents lists many programs, each with an
-    information document holding as many distinct names as a document may. */
+    information document holding as many distinct names as a document may:
+    names of their own, or the same names in every document. */
 juce::MemoryBlock distinctNamesLibrary (juce::Random& random, juce::int64& counter)
 {
-    const auto programs = 1 + random.nextInt (2000);
+    const auto programs = 1 + random.nextInt (400);
+    const auto shareNames = random.nextBool();
     file::MemoryBasedZipBuilder builder;
     juce::String contents;
 
@@ -109,12 +112,12 @@ juce::MemoryBlock distinctNamesLibrary (juce::Random& random, juce::int64& count
         contents << "<ProgramData><Information>" << name << ".prog_info</Information><ProgramBinary>" << name
                  << ".prog_bin</ProgramBinary></ProgramData>";
 
-        juce::String information ("<ProgramInformation ");
+        juce::String information ("<" + juce::String (x48061_data::ProgramInformationXmlReaderWriter::rootName) + " ");
 
-        for (int n = 0; n < file::BoundedXmlParser::maxDistinctNames - 4; ++n)
-            information << freshName (counter) << "=\"\" ";
+        for (int n = 0; n < file::BoundedXmlParser::maxDistinctNames - 1; ++n)
+            information << (shareNames ? "s" + juce::String (n) : freshName (counter)) << "=\"\" ";
 
-        builder.addEntry (name + ".prog_info", utf8Of (information + "><Programmer/><Comment/></ProgramInformation>"));
+        builder.addEntry (name + ".prog_info", utf8Of (information + "/>"));
         juce::MemoryBlock binary ((size_t) x48061_data::ProgramData::blockSize, true);
         builder.addEntry (name + ".prog_bin", binary);
     }
