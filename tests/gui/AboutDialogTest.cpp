@@ -23,11 +23,6 @@ juce::Image makeStandInSplash()
     return image;
 }
 
-AboutComponent& contentOf (juce::ResizableWindow& window)
-{
-    return dynamic_cast<AboutComponent&> (*window.getContentComponent());
-}
-
 class AboutDialogTest : public ::testing::Test
 {
 protected:
@@ -75,7 +70,7 @@ TEST_F (AboutDialogTest, ClosesOnEscapeAndOnAClickAnywhere)
             EXPECT_EQ (window.getName(), "About");
             EXPECT_EQ (window.getContentComponent()->getBounds().getWidth(), 600);
             test::writeSnapshot (window, "about-box");
-            close (contentOf (window));
+            close (test::contentOf<AboutComponent> (window));
         });
 
         ui::AboutDialog::show (makeStandInSplash());

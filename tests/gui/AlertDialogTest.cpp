@@ -10,11 +10,6 @@
 
 namespace
 {
-AlertDialogComponent& contentOf (juce::ResizableWindow& window)
-{
-    return dynamic_cast<AlertDialogComponent&> (*window.getContentComponent());
-}
-
 class AlertDialogTest : public ::testing::Test
 {
 protected:
@@ -115,7 +110,7 @@ TEST_F (AlertDialogTest, KeysAndButtonsGiveTheirResults)
         {
             wasModal = ui::ModalDialogState::getInstance().isOpen();
             EXPECT_EQ (window.getName(), "Question");
-            c.answer (contentOf (window));
+            c.answer (test::contentOf<AlertDialogComponent> (window));
         });
 
         EXPECT_EQ (ui::AlertDialog::show (c.type, "Question", "Go on?"), c.expected) << c.what << " on type " << c.type;
@@ -158,7 +153,7 @@ TEST_P (AlertDialogPictureTest, EachTypeRendersItsTexts)
         const test::ModalDialogDriver driver ([&, type = type] (juce::ResizableWindow& window)
         {
             test::writeSnapshot (window, "message-dialog-type" + juce::String (type) + "-" + suffix);
-            test::pressKey (contentOf (window), juce::KeyPress (juce::KeyPress::escapeKey));
+            test::pressKey (test::contentOf<AlertDialogComponent> (window), juce::KeyPress (juce::KeyPress::escapeKey));
         });
 
         ui::AlertDialog::show (type, "Title", CBWXResource::getInstance().getText (key));

@@ -45,6 +45,13 @@ private:
     juce::uint32 actedAt = 0;
 };
 
+/** The content of a dialog window, as the type the test showed in it. */
+template <typename Content>
+Content& contentOf (juce::ResizableWindow& window)
+{
+    return dynamic_cast<Content&> (*window.getContentComponent());
+}
+
 /** A key press as the window system delivers it to the window that holds the
     component. */
 bool pressKey (juce::Component& componentInWindow, const juce::KeyPress& key);
