@@ -47,7 +47,9 @@ AnalyzedInformation MidiCommunicationTask::exchange (const std::vector<uint8_t>&
                                                     int timeoutMs)
 {
     const std::scoped_lock oneExchangeAtATime (midi.GetExchangeLock());
-    // What was heard while other exchanges held the port were their replies.
+    // What was heard while other exchanges held the port were their replies,
+    // including the one the port thread may still be handing out.
+    midi.WaitForDelivery();
     queue.clear();
     // A failed send is not looked at: it shows as a missing reply.
     midi.Send (CBWXMidiMessage (request.data(), request.size()));

@@ -45,6 +45,10 @@ public:
         this port run one at a time, so that every reply reaches the exchange
         that asked for it. */
     std::mutex& GetExchangeLock() noexcept { return exchangeLock; }
+    /** Returns once the message being handed to the listeners, if any, has
+        reached every one of them: a listener that clears its queue afterwards
+        cannot be handed that message later. */
+    void WaitForDelivery() { const std::scoped_lock lock (listenerLock); }
 
     /** Stops the receive thread after it has handled what was queued. Always true. */
     virtual bool Destroy();
