@@ -15,6 +15,7 @@
 #include "file/PresetFileManager.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"
+#include "ui/gui/MainWindowManager.h"
 
 #include "FactoryPresetData.h"
 
@@ -71,16 +72,40 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
 
     hooks.reloadPresetLibrary = [] { x48061_application::FileAccessProcessor().reloadPresetLibrary(); };
 
-    // This build has no main window: its place in the sequence opens and
-    // closes the MIDI ports, as creating and deleting the window would.
-    hooks.createMainWindow = [] { midi::MidiDeviceManager::getInstance().openPorts(); };
-    hooks.deleteMainWindow = []
+    hooks.createMenuManager = [this]
     {
-        if (auto* manager = midi::MidiDeviceManager::getInstanceWithoutCreating())
-            manager->closePorts();
+        commands = std::make_unique<x48061_application::StandInApplicationCommands> ([this]
+        {
+            if (x48061_application::ApplicationQuitFlow::mayQuit (startup.getHooks(), false))
+                quit();
+        });
     };
 
-    hooks.invokeReceiveAll = [] { x48061_midi::MidiCommunicationManager::getInstance().receiveLibrary(); };
+    // The main window opens the MIDI ports as it is made and closes them as it goes.
+    hooks.createMainWindow = [this]
+    {
+        x48061_ui::MainWindowManager::getInstance().createMainWindow ({ commands->getCommandManager(),
+                                                                        nullptr,
+                                                                        commands.get(),
+                                                                        startup.getHooks().fileOperations.get() });
+    };
+
+    hooks.bringMainWindowToFront = []
+    {
+        if (auto* window = x48061_ui::MainWindowManager::getInstance().getMainWindow())
+            window->toFront (true);
+    };
+
+    hooks.deleteMainWindow = []
+    {
+        if (auto* manager = x48061_ui::MainWindowManager::getInstanceWithoutCreating())
+            manager->deleteMainWindow();
+    };
+
+    hooks.invokeReceiveAll = [this]
+    {
+        commands->getCommandManager().invokeDirectly (x48061_application::StandInApplicationCommands::receiveAllCommand, false);
+    };
 
     hooks.getFirstSelectedProgram = []
     {
@@ -205,6 +230,7 @@ void tessarineLibrarianApplication::shutdown()
     if (const auto& deleteMainWindow = startup.getHooks().deleteMainWindow)
         deleteMainWindow();
 
+    commands.reset();
     scanListener.reset();
 
     if (auto* communication = x48061_midi::MidiCommunicationManager::getInstanceWithoutCreating())

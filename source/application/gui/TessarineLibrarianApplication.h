@@ -4,6 +4,7 @@
 #include "application/SingleInstanceChannel.h"
 #include "application/TerminationSignalWatcher.h"
 #include "application/gui/AlertCommunicationPresenter.h"
+#include "application/gui/StandInApplicationCommands.h"
 #include "application/gui/StartupScanListener.h"
 #include "midi/virtualsynth/VirtualSynthesizerSession.h"
 
@@ -45,6 +46,7 @@ private:
     x48061_application::AlertCommunicationPresenter communicationPresenter;
     x48061_application::ApplicationStartupProcess startup;
     std::unique_ptr<x48061_application::StartupScanListener> scanListener;
+    std::unique_ptr<x48061_application::StandInApplicationCommands> commands;
     std::unique_ptr<x48061_midi::VirtualSynthesizerSession> virtualSynthesizer;
     std::unique_ptr<application::SingleInstanceChannel> instanceChannel;
     std::unique_ptr<application::TerminationSignalWatcher> terminationWatcher;
