@@ -169,9 +169,15 @@ TEST_F (MainWindowExecutableTest, GeometryIsKeptAcrossRunsWhateverEndsThem)
 
         writePreferences (preferences);
 
-        test::ApplicationProcess application ({ "--virtual" }, folder.getFile ("application.log"));
+        synthesizerLog().deleteFile();
+        test::ApplicationProcess application ({ "--virtual", "--virtual-log=" + synthesizerLog().getFullPathName() },
+                                              folder.getFile ("application.log"));
         const auto window = waitForWindow (application, untitled);
         ASSERT_TRUE (window.has_value()) << application.getOutput();
+
+        // The user ends the run once start-up is over: the port scan has had
+        // its answer.
+        ASSERT_TRUE (test::runMessageLoopUntil ([this] { return synthesizerAnswers() > 0; }, timeoutMs));
 
         const auto bounds = x11.getBounds (*window);
         EXPECT_EQ (bounds.getWidth(), 840);
