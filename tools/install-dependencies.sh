@@ -5,9 +5,9 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config ccache
     juce-modules-source libasound2-dev libfreetype-dev libfontconfig1-dev zlib1g-dev libpng-dev libjpeg-dev
-    libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
+    libx11-dev libxtst-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth zenity fonts-dejavu-core fonts-ipafont-gothic
+    xvfb xauth zenity fonts-dejavu-core fonts-dejavu-extra fonts-ipafont-gothic
     unzip python3 locales
 )
 

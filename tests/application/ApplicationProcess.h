@@ -56,6 +56,7 @@ public:
     }
 
     bool isStarted() const { return pid > 0; }
+    pid_t getPid() const { return pid; }
     void terminate() const { ::kill (pid, SIGTERM); }
 
     /** The exit code, or nothing when the process did not end in time or was

@@ -1,6 +1,6 @@
 #include "GuiTestSupport.h"
 
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 #include "ui/ModalDialogScope.h"
 #include "ui/ModalDialogState.h"
 #include "ui/gui/AlertDialog.h"

@@ -81,6 +81,8 @@ TEST_F (FontLibraryTest, TypefaceCoversTheLanguage)
     EXPECT_EQ (ApplicationTypeface::chooseName (CurrentLanguageModel::english, withBoth), sansSerif);
     EXPECT_EQ (ApplicationTypeface::chooseName (CurrentLanguageModel::japanese, withIpa), "IPAGothic");
     EXPECT_EQ (ApplicationTypeface::chooseName (CurrentLanguageModel::japanese, withBoth), "Noto Sans CJK JP");
+    EXPECT_EQ (ApplicationTypeface::chooseName (CurrentLanguageModel::japanese, { "IPAGothic", "IPAPGothic" }), "IPAPGothic")
+        << "the proportional face, whose Latin letters are not all one width";
     EXPECT_EQ (ApplicationTypeface::chooseName (CurrentLanguageModel::japanese, { "DejaVu Sans" }), sansSerif);
 }
 

@@ -1,6 +1,6 @@
 #include "GuiTestSupport.h"
 
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 #include "application/CurrentLanguageModel.h"
 #include "application/gui/ApplicationTypeface.h"
 #include "application/gui/FontLibrary.h"

@@ -1,6 +1,6 @@
 #include "application/gui/ApplicationCommandTable.h"
 
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 #include "application/gui/ApplicationCommandIds.h"
 
 #include <array>

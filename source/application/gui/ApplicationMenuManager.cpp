@@ -1,6 +1,6 @@
 #include "application/gui/ApplicationMenuManager.h"
 
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 #include "application/DebugModeModel.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/SelectedProgramStatus.h"

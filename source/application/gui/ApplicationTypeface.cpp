@@ -11,8 +11,9 @@ juce::String ApplicationTypeface::chooseName (CurrentLanguageModel::Language lan
 {
     if (language == CurrentLanguageModel::japanese)
     {
-        // Faces that hold both Latin and Japanese glyphs, the best first.
-        for (const auto* family : { "Noto Sans CJK JP", "IPAGothic", "IPAPGothic", "TakaoGothic", "VL Gothic" })
+        // Faces that hold both Latin and Japanese glyphs, the best first; a
+        // proportional face before its fixed-width sibling.
+        for (const auto* family : { "Noto Sans CJK JP", "IPAPGothic", "IPAGothic", "TakaoGothic", "VL Gothic" })
             if (installedFamilies.contains (family))
                 return family;
     }

@@ -17,6 +17,8 @@
 #include "file/PresetFileManager.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"
+#include "ui/gui/ApplicationImages.h"
+#include "ui/gui/MainWindowManager.h"
 
 #include "FactoryPresetData.h"
 
@@ -81,13 +83,26 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
 
     hooks.reloadPresetLibrary = [] { x48061_application::FileAccessProcessor().reloadPresetLibrary(); };
 
-    // This build has no main window: its place in the sequence opens and
-    // closes the MIDI ports, as creating and deleting the window would.
-    hooks.createMainWindow = [] { midi::MidiDeviceManager::getInstance().openPorts(); };
+    // The main window opens the MIDI ports as it is made and closes them as it goes.
+    hooks.createMainWindow = [this]
+    {
+        auto& menuManager = x48061_menu::ApplicationMenuManager::getInstance();
+        x48061_ui::MainWindowManager::getInstance().createMainWindow ({ menuManager.getCommandManager(),
+                                                                        &menuManager,
+                                                                        &menuManager.getCommands(),
+                                                                        startup.getHooks().fileOperations.get() });
+    };
+
+    hooks.bringMainWindowToFront = []
+    {
+        if (auto* window = x48061_ui::MainWindowManager::getInstance().getMainWindow())
+            window->toFront (true);
+    };
+
     hooks.deleteMainWindow = []
     {
-        if (auto* manager = midi::MidiDeviceManager::getInstanceWithoutCreating())
-            manager->closePorts();
+        if (auto* manager = x48061_ui::MainWindowManager::getInstanceWithoutCreating())
+            manager->deleteMainWindow();
     };
 
     hooks.invokeReceiveAll = []
@@ -117,8 +132,7 @@ x48061_menu::ApplicationCommandFlows tessarineLibrarianApplication::makeCommandF
             quit();
     };
 
-    // flows.getSplashImage is left empty until the application's images are
-    // part of the build: the About box is then white behind its texts.
+    flows.getSplashImage = [] { return ui::ApplicationImages::getSplash(); };
     return flows;
 }
 

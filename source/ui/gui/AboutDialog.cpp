@@ -1,6 +1,6 @@
 #include "ui/gui/AboutDialog.h"
 
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 #include "ui/ModalDialogScope.h"
 #include "ui/gui/AboutComponent.h"
 #include "ui/gui/ModalDialogWindow.h"

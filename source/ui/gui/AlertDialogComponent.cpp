@@ -1,6 +1,6 @@
 #include "ui/gui/AlertDialogComponent.h"
 
-#include "application/CBWXResource.h"
+#include "data/CBWXResource.h"
 #include "application/gui/FontLibrary.h"
 #include "ui/gui/ModalDialogWindow.h"
 

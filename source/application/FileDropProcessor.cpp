@@ -1,0 +1,76 @@
+#include "application/FileDropProcessor.h"
+
+#include "ui/ModalDialogState.h"
+
+#include <algorithm>
+
+namespace x48061_application
+{
+namespace
+{
+constexpr const char* libraryExtension = ".tsrnlib";
+constexpr const char* programExtension = ".tsrnprog";
+constexpr const char* presetExtension = ".tsrnpreset";
+} // namespace
+
+FileDropProcessor::FileDropProcessor (ShellFileOperations& operationsToUse, std::function<std::vector<int>()> selection)
+    : operations (operationsToUse), selectedPrograms (std::move (selection))
+{
+}
+
+bool FileDropProcessor::hasExtension (const juce::String& path, const char* extension)
+{
+    return juce::File::createFileWithoutCheckingPath (path).getFileExtension().equalsIgnoreCase (extension);
+}
+
+bool FileDropProcessor::isInterestedIn (const juce::StringArray& files)
+{
+    if (ui::ModalDialogState::getInstance().isOpen())
+        return false;
+
+    return std::any_of (files.begin(), files.end(), [] (const juce::String& path)
+    {
+        return hasExtension (path, libraryExtension) || hasExtension (path, programExtension) || hasExtension (path, presetExtension);
+    });
+}
+
+void FileDropProcessor::drop (const juce::StringArray& files)
+{
+    for (const auto& path : files)
+    {
+        const juce::File file (path);
+
+        if (hasExtension (path, libraryExtension))
+        {
+            if (operations.checkDiscard() != 0)
+                return;
+
+            if (const auto result = operations.openLibrary (file); result != 0)
+                operations.showReadError (result);
+
+            return;
+        }
+
+        if (hasExtension (path, programExtension))
+        {
+            const auto selected = selectedPrograms();
+
+            if (selected.size() != 1)
+                return;
+
+            if (const auto result = operations.loadProgram (file, selected.front()); result != 0)
+                operations.showReadError (result);
+
+            return;
+        }
+
+        if (hasExtension (path, presetExtension))
+        {
+            if (const auto result = operations.importPresetFile (file); result != 0)
+                operations.showReadError (result);
+
+            return;
+        }
+    }
+}
+} // namespace x48061_application

@@ -1,0 +1,9 @@
+#include "ui/gui/CustomTabbedComponent.h"
+
+namespace ui
+{
+CustomTabbedComponent::CustomTabbedComponent()
+    : juce::TabbedComponent (juce::TabbedButtonBar::TabsAtTop)
+{
+}
+} // namespace ui

@@ -1,0 +1,43 @@
+#include "ui/gui/MainComponent.h"
+
+#include "ui/gui/ProgramPaneComponent.h"
+#include "ui/gui/TuningPaneComponent.h"
+
+namespace
+{
+const juce::Colour backgroundColour { 0x80262626 };
+const juce::Colour tabColour { 0xffd3d3d3 };
+} // namespace
+
+MainComponent::MainComponent (const x48061_ui::MainWindowConnections& connections)
+    : x48061_ui::MainWindowTarget (connections),
+      header (connections.commandManager)
+{
+    addAndMakeVisible (header);
+
+    tabs.setTabBarDepth (tabBarDepth);
+    tabs.addTab (juce::translate ("PROGRAM"), tabColour, new ProgramPaneComponent (connections), true);
+    tabs.addTab (juce::translate ("MICROTUNING"), tabColour, new TuningPaneComponent(), true);
+    tabs.setCurrentTabIndex (programPage);
+
+    for (int i = 0; i < tabs.getNumTabs(); ++i)
+        tabs.getTabbedButtonBar().getTabButton (i)->setLookAndFeel (&lookAndFeel);
+
+    addAndMakeVisible (tabs);
+    setSize (840, 520);
+}
+
+void MainComponent::paint (juce::Graphics& g)
+{
+    g.fillAll (backgroundColour);
+}
+
+void MainComponent::resized()
+{
+    header.setBounds (0, 0, getWidth(), headerHeight);
+
+    // The pages reach below the window's bottom edge by the header's height;
+    // the program pane leaves that part out, the tuning page places its
+    // parts at fixed positions.
+    tabs.setBounds (0, headerHeight, getWidth(), getHeight());
+}

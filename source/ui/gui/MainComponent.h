@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/gui/CustomTabbedComponent.h"
+#include "ui/gui/DefaultLookAndFeel.h"
+#include "ui/gui/HeaderComponent.h"
+#include "ui/gui/MainWindowTarget.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The main window's content: the header above the PROGRAM and MICROTUNING
+    pages. */
+class MainComponent : public juce::Component,
+                      public juce::DragAndDropContainer,
+                      public x48061_ui::MainWindowTarget
+{
+public:
+    static constexpr int headerHeight = 70;
+    static constexpr int tabBarDepth = 30;
+    static constexpr int programPage = 0;
+    static constexpr int tuningPage = 1;
+
+    explicit MainComponent (const x48061_ui::MainWindowConnections& connections);
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    HeaderComponent& getHeader() noexcept { return header; }
+    ui::CustomTabbedComponent& getTabs() noexcept { return tabs; }
+
+private:
+    x48061_ui::DefaultLookAndFeel lookAndFeel;
+    HeaderComponent header;
+    ui::CustomTabbedComponent tabs;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
+};

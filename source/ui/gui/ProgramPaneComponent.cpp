@@ -1,0 +1,13 @@
+#include "ui/gui/ProgramPaneComponent.h"
+
+ProgramPaneComponent::ProgramPaneComponent (const x48061_ui::MainWindowConnections& connections)
+    : x48061_ui::MainWindowTarget (connections)
+{
+    addAndMakeVisible (leftPane);
+    setSize (840, 400);
+}
+
+void ProgramPaneComponent::resized()
+{
+    leftPane.setBounds (getLocalBounds().withTrimmedBottom (hiddenBottom));
+}

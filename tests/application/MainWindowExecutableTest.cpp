@@ -1,0 +1,208 @@
+#include "ApplicationProcess.h"
+#include "ScopedEnvironment.h"
+#include "X11Display.h"
+
+#include "data/LibraryData.h"
+#include "file/FileResultCodes.h"
+#include "file/LibraryFileWriter.h"
+#include "support/MessageLoop.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace
+{
+constexpr int timeoutMs = 30000;
+const juce::String untitled { "tessarine Patchbook - Untitled" };
+
+/** The application run on the test display with its own home and runtime
+    folders, watched and driven from outside as a window manager and a user
+    would: window titles, mapping and geometry, key presses, the close button. */
+class MainWindowExecutableTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (x11.isOpen()) << "the tests need a display";
+        ASSERT_TRUE (folder.getFile ("home").createDirectory());
+        ASSERT_TRUE (folder.getFile ("runtime").createDirectory());
+        ::chmod (folder.getFile ("runtime").getFullPathName().toRawUTF8(), 0700);
+
+        environment.set ("HOME", folder.getFile ("home").getFullPathName().toStdString());
+        environment.set ("XDG_RUNTIME_DIR", folder.getFile ("runtime").getFullPathName().toStdString());
+        environment.setLocale ("LANG", "en_US.UTF-8");
+    }
+
+    juce::File preferencesFile() const
+    {
+        return folder.getFile ("home/.config/VELM/VELM tessarine Patchbook/PreferencesData.xml");
+    }
+
+    juce::File synthesizerLog() const { return folder.getFile ("synthesizer.log"); }
+
+    /** Preferences as a previous run would have left them. */
+    void writePreferences (const juce::StringPairArray& values) const
+    {
+        juce::XmlElement root ("PreferencesData");
+
+        for (const auto& key : values.getAllKeys())
+            root.createNewChildElement (key)->setAttribute ("Value", values[key]);
+
+        ASSERT_TRUE (preferencesFile().getParentDirectory().createDirectory());
+        ASSERT_TRUE (root.writeTo (preferencesFile()));
+    }
+
+    int readPreference (const juce::String& key) const
+    {
+        const auto root = juce::parseXML (preferencesFile());
+        const auto* element = root != nullptr ? root->getChildByName (key) : nullptr;
+        return element != nullptr ? element->getIntAttribute ("Value", -1) : -1;
+    }
+
+    std::optional<test::X11Display::Window> waitForWindow (const test::ApplicationProcess& application, const juce::String& title) const
+    {
+        std::optional<test::X11Display::Window> window;
+        test::runMessageLoopUntil ([&] { return (window = x11.findMappedWindowTitled (application.getPid(), title)).has_value(); },
+                                   timeoutMs);
+        return window;
+    }
+
+    /** The synthesizer's answers so far (lines of its log that it sent). */
+    int synthesizerAnswers() const
+    {
+        int answers = 0;
+
+        for (const auto& line : juce::StringArray::fromLines (synthesizerLog().loadFileAsString()))
+            answers += line.startsWith ("< ") ? 1 : 0;
+
+        return answers;
+    }
+
+    test::TemporaryFolder folder;
+    test::ScopedEnvironment environment;
+    test::X11Display x11;
+};
+
+TEST_F (MainWindowExecutableTest, WindowMapsBeforeTheStartupScanAndReceiveAllEnd)
+{
+    // Every answer of the synthesizer comes a second and a half late, so the
+    // start-up scan alone lasts that long.
+    test::ApplicationProcess application ({ "--virtual", "--virtual-latency=1500",
+                                            "--virtual-log=" + synthesizerLog().getFullPathName() },
+                                          folder.getFile ("application.log"));
+    ASSERT_TRUE (application.isStarted());
+
+    ASSERT_TRUE (waitForWindow (application, untitled).has_value()) << application.getOutput();
+    EXPECT_EQ (synthesizerAnswers(), 0) << synthesizerLog().loadFileAsString();
+    EXPECT_TRUE (synthesizerLog().existsAsFile()) << "the scan has started";
+
+    application.terminate();
+    EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
+}
+
+TEST_F (MainWindowExecutableTest, TitleGainsItsMarkWhenTheReceivedLibraryIsApplied)
+{
+    test::ApplicationProcess application ({ "--virtual" }, folder.getFile ("application.log"));
+    ASSERT_TRUE (application.isStarted());
+
+    const auto window = waitForWindow (application, untitled + "*");
+    ASSERT_TRUE (window.has_value()) << application.getOutput();
+
+    // The received library has unsaved changes: a quit request asks about
+    // them, and a second one while that question is open ends the run.
+    application.terminate();
+    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return x11.findMappedWindows (application.getPid()).size() > 1; }, timeoutMs));
+    application.terminate();
+    EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
+}
+
+TEST_F (MainWindowExecutableTest, TitleNamesALibraryOpenedFromTheCommandLine)
+{
+    const auto library = folder.getFile ("My Sounds/a.tsrnlib");
+    ASSERT_TRUE (library.getParentDirectory().createDirectory());
+    const x48061_data::LibraryData initial;
+    ASSERT_EQ (x48061_file::LibraryFileWriter (&initial).write (library), x48061_file::writeNoError);
+
+    test::ApplicationProcess application ({ "--virtual", library.getFullPathName() }, folder.getFile ("application.log"));
+    EXPECT_TRUE (waitForWindow (application, "tessarine Patchbook - a.tsrnlib").has_value()) << application.getOutput();
+
+    application.terminate();
+    EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
+}
+
+TEST_F (MainWindowExecutableTest, GeometryIsKeptAcrossRunsWhateverEndsThem)
+{
+    enum class Ending { quitCommand, closeButton, terminationSignal };
+
+    struct Run
+    {
+        const char* name;
+        bool savedBefore;
+        int savedHeight;
+        Ending ending;
+        int expectedHeight;
+    };
+
+    const Run runs[] = {
+        { "first start, ended with Ctrl+Q", false, 0, Ending::quitCommand, 520 },
+        { "a saved height of 2000, ended with the close button", true, 2000, Ending::closeButton, 1400 },
+        { "a saved height of 300, ended with SIGTERM", true, 300, Ending::terminationSignal, 620 },
+    };
+
+    for (const auto& run : runs)
+    {
+        SCOPED_TRACE (run.name);
+        preferencesFile().deleteFile();
+
+        juce::StringPairArray preferences;
+        preferences.set ("AutoReceive", "0");
+
+        if (run.savedBefore)
+        {
+            preferences.set ("MainWindowPositionX", "100");
+            preferences.set ("MainWindowPositionY", "60");
+            preferences.set ("MainWindowWidth", "1000");
+            preferences.set ("MainWindowHeight", juce::String (run.savedHeight));
+        }
+
+        writePreferences (preferences);
+
+        synthesizerLog().deleteFile();
+        test::ApplicationProcess application ({ "--virtual", "--virtual-log=" + synthesizerLog().getFullPathName() },
+                                              folder.getFile ("application.log"));
+        const auto window = waitForWindow (application, untitled);
+        ASSERT_TRUE (window.has_value()) << application.getOutput();
+
+        // The user ends the run once start-up is over: the port scan has had
+        // its answer.
+        ASSERT_TRUE (test::runMessageLoopUntil ([this] { return synthesizerAnswers() > 0; }, timeoutMs));
+
+        const auto bounds = x11.getBounds (*window);
+        EXPECT_EQ (bounds.getWidth(), 840);
+        EXPECT_EQ (bounds.getHeight(), run.expectedHeight);
+
+        if (run.savedBefore)
+            EXPECT_EQ (bounds.getPosition(), juce::Point<int> (100, 60));
+        else
+            EXPECT_LE (bounds.getCentre().getDistanceFrom (x11.getScreenBounds().getCentre()), 1) << bounds.toString();
+
+        switch (run.ending)
+        {
+            case Ending::quitCommand:
+                x11.pressControlKey (*window, 'q', [&] { return application.waitForExit (0).has_value(); });
+                break;
+            case Ending::closeButton:       x11.sendCloseRequest (*window); break;
+            case Ending::terminationSignal: application.terminate(); break;
+        }
+
+        ASSERT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
+
+        EXPECT_EQ (readPreference ("MainWindowPositionX"), bounds.getX());
+        EXPECT_EQ (readPreference ("MainWindowPositionY"), bounds.getY());
+        EXPECT_EQ (readPreference ("MainWindowWidth"), 840);
+        EXPECT_EQ (readPreference ("MainWindowHeight"), run.expectedHeight);
+    }
+}
+} // namespace

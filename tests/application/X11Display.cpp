@@ -1,0 +1,170 @@
+#include "X11Display.h"
+
+#include "support/MessageLoop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace test
+{
+namespace
+{
+std::optional<unsigned long> readCardinal (Display* display, Window window, Atom property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+
+    if (XGetWindowProperty (display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining, &data) != Success)
+        return std::nullopt;
+
+    std::optional<unsigned long> value;
+
+    if (data != nullptr && type == XA_CARDINAL && format == 32 && count == 1)
+        value = *reinterpret_cast<unsigned long*> (data);
+
+    if (data != nullptr)
+        XFree (data);
+
+    return value;
+}
+
+/** Windows of other processes come and go while they are looked at; an
+    error about one that has just gone is no failure of the test. */
+int ignoreError (Display*, XErrorEvent*)
+{
+    return 0;
+}
+} // namespace
+
+X11Display::X11Display()
+    : display (XOpenDisplay (nullptr))
+{
+    XSetErrorHandler (ignoreError);
+
+    if (display == nullptr)
+        return;
+
+    // A desktop's window manager names these before any application starts;
+    // a bare test display has none of them, and an application that finds a
+    // name missing neither announces nor hears the close button.
+    for (const auto* name : { "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING", "WM_CHANGE_STATE",
+                              "WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_STATE",
+                              "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_FULLSCREEN", "_NET_FRAME_EXTENTS", "_NET_WORKAREA",
+                              "_MOTIF_WM_HINTS", "_NET_WM_ALLOWED_ACTIONS" })
+        XInternAtom (display, name, False);
+
+    XSync (display, False);
+}
+
+X11Display::~X11Display()
+{
+    if (display != nullptr)
+        XCloseDisplay (display);
+}
+
+juce::Array<X11Display::Window> X11Display::findMappedWindows (pid_t pid) const
+{
+    juce::Array<Window> found;
+    const auto pidAtom = XInternAtom (display, "_NET_WM_PID", False);
+
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+
+    if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count) == 0)
+        return found;
+
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        XWindowAttributes attributes;
+
+        if (XGetWindowAttributes (display, children[i], &attributes) != 0
+            && attributes.map_state == IsViewable
+            && readCardinal (display, children[i], pidAtom) == std::optional<unsigned long> ((unsigned long) pid))
+            found.add (children[i]);
+    }
+
+    if (children != nullptr)
+        XFree (children);
+
+    return found;
+}
+
+std::optional<X11Display::Window> X11Display::findMappedWindowTitled (pid_t pid, const juce::String& title) const
+{
+    for (const auto window : findMappedWindows (pid))
+        if (getTitle (window) == title)
+            return window;
+
+    return std::nullopt;
+}
+
+juce::String X11Display::getTitle (Window window) const
+{
+    XTextProperty property {};
+
+    if (XGetWMName (display, window, &property) == 0 || property.value == nullptr)
+        return {};
+
+    const auto title = juce::String::fromUTF8 (reinterpret_cast<const char*> (property.value), (int) property.nitems);
+    XFree (property.value);
+    return title;
+}
+
+juce::Rectangle<int> X11Display::getBounds (Window window) const
+{
+    XWindowAttributes attributes;
+
+    if (XGetWindowAttributes (display, window, &attributes) == 0)
+        return {};
+
+    int x = 0, y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates (display, window, DefaultRootWindow (display), 0, 0, &x, &y, &child);
+    return { x, y, attributes.width, attributes.height };
+}
+
+juce::Rectangle<int> X11Display::getScreenBounds() const
+{
+    const auto screen = DefaultScreen (display);
+    return { 0, 0, DisplayWidth (display, screen), DisplayHeight (display, screen) };
+}
+
+void X11Display::sendCloseRequest (Window window) const
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom (display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long) XInternAtom (display, "WM_DELETE_WINDOW", False);
+    event.xclient.data.l[1] = CurrentTime;
+
+    XSendEvent (display, window, False, NoEventMask, &event);
+    XFlush (display);
+}
+
+void X11Display::pressControlKey (Window window, char key, const std::function<bool()>& handled) const
+{
+    XSetInputFocus (display, window, RevertToParent, CurrentTime);
+    XSync (display, False);
+
+    const auto control = XKeysymToKeycode (display, XK_Control_L);
+    const auto letter = XKeysymToKeycode (display, (KeySym) key);
+
+    XTestFakeKeyEvent (display, control, True, CurrentTime);
+    XTestFakeKeyEvent (display, letter, True, CurrentTime);
+    XTestFakeKeyEvent (display, letter, False, CurrentTime);
+    XFlush (display);
+
+    runMessageLoopUntil (handled, 20000);
+
+    XTestFakeKeyEvent (display, control, False, CurrentTime);
+    XFlush (display);
+}
+} // namespace test

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+
+struct _XDisplay;
+
+namespace test
+{
+/** The X display the tests run on, seen as another client sees it: the
+    top-level windows of a process, their titles, whether they are mapped,
+    where they are, and the events a window manager or a user would send. */
+class X11Display
+{
+public:
+    using Window = unsigned long;
+
+    X11Display();
+    ~X11Display();
+
+    X11Display (const X11Display&) = delete;
+    X11Display& operator= (const X11Display&) = delete;
+
+    bool isOpen() const noexcept { return display != nullptr; }
+
+    /** The mapped top-level windows of a process (by _NET_WM_PID). */
+    juce::Array<Window> findMappedWindows (pid_t pid) const;
+
+    /** The mapped window of the process whose title is the text, if any. */
+    std::optional<Window> findMappedWindowTitled (pid_t pid, const juce::String& title) const;
+
+    /** The title (WM_NAME), read as UTF-8. */
+    juce::String getTitle (Window window) const;
+
+    /** Position on the screen and size. */
+    juce::Rectangle<int> getBounds (Window window) const;
+    juce::Rectangle<int> getScreenBounds() const;
+
+    /** What the window manager sends when the user clicks the close button. */
+    void sendCloseRequest (Window window) const;
+
+    /** A key pressed and released with Ctrl held, as the keyboard makes them,
+        after giving the window the keyboard focus. Ctrl stays down until the
+        condition holds (or a while has passed): an application reads the
+        modifier state when it gets round to the key. */
+    void pressControlKey (Window window, char key, const std::function<bool()>& handled) const;
+
+private:
+    ::_XDisplay* display = nullptr;
+};
+} // namespace test

@@ -1,0 +1,219 @@
+#include "MainWindowFixture.h"
+
+#include "application/FileAccessProcessor.h"
+#include "application/PreferencesData.h"
+#include "application/PreferencesDataChangeBroadcaster.h"
+#include "data/DataEditStatus.h"
+#include "data/LastSavedFileStatus.h"
+#include "support/TemporaryFolder.h"
+#include "ui/ModalDialogState.h"
+#include "ui/gui/ProgramPaneComponent.h"
+#include "ui/gui/TooltipWindowManager.h"
+#include "ui/gui/TuningPaneComponent.h"
+
+#include <optional>
+
+namespace
+{
+using x48061_preferences::PreferencesData;
+
+class MainAppWindowTest : public test::MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        application::DataEditStatus::getInstance().setModified (false);
+        application::LastSavedFileStatus::getInstance().setLastSavedFile ({});
+        test::runMessageLoopFor (20);
+    }
+
+    void TearDown() override
+    {
+        test::MainWindowFixture::TearDown();
+        application::DataEditStatus::getInstance().setModified (false);
+        application::LastSavedFileStatus::getInstance().setLastSavedFile ({});
+        test::runMessageLoopFor (20);
+    }
+
+    bool titleBecomes (const juce::String& title)
+    {
+        return test::runMessageLoopUntil ([&] { return window->getName() == title; });
+    }
+
+    static juce::Rectangle<int> screenArea()
+    {
+        return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    }
+};
+
+TEST_F (MainAppWindowTest, TitleNamesTheFileAfterItsLastSlashAndMarksUnsavedChanges)
+{
+    auto& window = openWindow();
+    EXPECT_EQ (window.getName(), "tessarine Patchbook - Untitled");
+
+    application::DataEditStatus::getInstance().setModified (true);
+    EXPECT_TRUE (titleBecomes ("tessarine Patchbook - Untitled*")) << window.getName();
+
+    test::TemporaryFolder folder;
+    const auto file = folder.getFile ("My Sounds.d/a.tsrnlib");
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_EQ (x48061_application::FileAccessProcessor().saveLibrary (file), 0);
+    EXPECT_TRUE (titleBecomes ("tessarine Patchbook - a.tsrnlib")) << window.getName();
+
+    application::DataEditStatus::getInstance().setModified (true);
+    EXPECT_TRUE (titleBecomes ("tessarine Patchbook - a.tsrnlib*")) << window.getName();
+}
+
+TEST_F (MainAppWindowTest, GeometryComesFromThePreferences)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<juce::Rectangle<int>> saved; // x, y, width, height as written
+        bool centred;
+        int height;
+    };
+
+    const Case cases[] = {
+        { "first start", std::nullopt, true, 520 },
+        { "negative x counts as missing", juce::Rectangle<int> (-5, 100, 840, 900), true, 900 },
+        { "too tall", juce::Rectangle<int> (100, 60, 840, 2000), false, 1400 },
+        { "too short", juce::Rectangle<int> (100, 60, 840, 300), false, 620 },
+        { "saved width is not read", juce::Rectangle<int> (120, 90, 1000, 700), false, 700 },
+    };
+
+    for (const auto& testCase : cases)
+    {
+        SCOPED_TRACE (testCase.name);
+        PreferencesData::deleteInstance();
+
+        if (testCase.saved.has_value())
+        {
+            auto& preferences = PreferencesData::getInstance();
+            preferences.setInt ("MainWindowPositionX", testCase.saved->getX());
+            preferences.setInt ("MainWindowPositionY", testCase.saved->getY());
+            preferences.setInt ("MainWindowWidth", testCase.saved->getWidth());
+            preferences.setInt ("MainWindowHeight", testCase.saved->getHeight());
+        }
+
+        const auto bounds = openWindow().getBounds();
+        const auto* constrainer = window->getConstrainer();
+        EXPECT_EQ (bounds.getWidth(), 840);
+        EXPECT_EQ (bounds.getHeight(), testCase.height);
+
+        if (testCase.centred)
+        {
+            EXPECT_LE (bounds.getCentre().getDistanceFrom (screenArea().getCentre()), 1);
+            EXPECT_GT (constrainer->getMaximumHeight(), 1400) << "no limits until the next start";
+            EXPECT_GT (constrainer->getMaximumWidth(), 840);
+        }
+        else
+        {
+            EXPECT_EQ (bounds.getPosition(), testCase.saved->getPosition());
+            EXPECT_EQ (constrainer->getMinimumWidth(), 840);
+            EXPECT_EQ (constrainer->getMaximumWidth(), 840);
+            EXPECT_EQ (constrainer->getMinimumHeight(), 620);
+            EXPECT_EQ (constrainer->getMaximumHeight(), 1400);
+        }
+
+        closeWindow();
+    }
+}
+
+TEST_F (MainAppWindowTest, WritesItsLastPositionAndSizeWhenItGoes)
+{
+    auto& preferences = PreferencesData::getInstance();
+    preferences.setInt ("MainWindowPositionX", 100);
+    preferences.setInt ("MainWindowPositionY", 60);
+    preferences.setInt ("MainWindowHeight", 900);
+
+    auto& window = openWindow();
+    window.setBounds (150, 70, 840, 1000);
+    window.setTopLeftPosition (160, 80);
+    closeWindow();
+
+    EXPECT_EQ (preferences.getInt ("MainWindowPositionX", -1), 160);
+    EXPECT_EQ (preferences.getInt ("MainWindowPositionY", -1), 80);
+    EXPECT_EQ (preferences.getInt ("MainWindowWidth", -1), 840);
+    EXPECT_EQ (preferences.getInt ("MainWindowHeight", -1), 1000);
+}
+
+TEST_F (MainAppWindowTest, HeaderAboveTwoPagesThatReachBelowTheWindow)
+{
+    auto& window = openWindow();
+    auto& content = window.getMainComponent();
+    auto& tabs = content.getTabs();
+
+    EXPECT_EQ (content.getHeader().getBounds(), juce::Rectangle<int> (0, 0, 840, 70));
+    EXPECT_EQ (tabs.getBounds(), juce::Rectangle<int> (0, 70, 840, content.getHeight()));
+    EXPECT_EQ (tabs.getTabBarDepth(), 30);
+    EXPECT_EQ (tabs.getTabNames(), juce::StringArray ({ "PROGRAM", "MICROTUNING" }));
+    EXPECT_EQ (tabs.getCurrentTabIndex(), 0);
+    EXPECT_EQ (tabs.getTabBackgroundColour (0), juce::Colour (0xffd3d3d3));
+
+    auto* programPane = dynamic_cast<ProgramPaneComponent*> (tabs.getTabContentComponent (0));
+    ASSERT_NE (programPane, nullptr);
+    EXPECT_EQ (programPane->getLeftPane().getHeight(), programPane->getHeight() - 70);
+    EXPECT_GT (programPane->getLeftPane().getHeight(), 0);
+    EXPECT_NE (dynamic_cast<TuningPaneComponent*> (tabs.getTabContentComponent (1)), nullptr);
+
+    tabs.setCurrentTabIndex (1);
+    EXPECT_TRUE (tabs.getTabContentComponent (1)->isShowing());
+}
+
+TEST_F (MainAppWindowTest, ShortcutsOfTheCommandManagerWorkAnywhereInTheWindow)
+{
+    auto& window = openWindow();
+    auto* peer = window.getPeer();
+    ASSERT_NE (peer, nullptr);
+
+    // A key press with nothing focused, then with a header button focused.
+    peer->handleKeyPress (juce::KeyPress ('l', juce::ModifierKeys::commandModifier, 'l'));
+    EXPECT_TRUE (test::runMessageLoopUntil ([this] { return commands.performed == std::vector<int> { 26 }; }));
+
+    window.getMainComponent().getHeader().getWriteAllButton().grabKeyboardFocus();
+    peer->handleKeyPress (juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 'q'));
+    EXPECT_TRUE (test::runMessageLoopUntil ([this] { return commands.performed == std::vector<int> { 26, 16 }; }));
+}
+
+TEST_F (MainAppWindowTest, DroppedFilesReachTheFileOperationsFromBothTargets)
+{
+    auto& window = openWindow();
+    auto& content = window.getMainComponent();
+    auto& programPane = dynamic_cast<ProgramPaneComponent&> (*content.getTabs().getTabContentComponent (0));
+
+    const juce::StringArray dropped { "/drops/notes.txt", "/drops/Live Set.TSRNLIB", "/drops/other.tsrnlib" };
+
+    for (auto* target : std::initializer_list<juce::FileDragAndDropTarget*> { &content, &programPane })
+    {
+        files.calls.clear();
+        EXPECT_FALSE (target->isInterestedInFileDrag ({ "/drops/notes.txt" }));
+        ASSERT_TRUE (target->isInterestedInFileDrag (dropped));
+        target->filesDropped (dropped, 10, 10);
+        EXPECT_EQ (files.calls, (std::vector<juce::String> { "checkDiscard", "openLibrary /drops/Live Set.TSRNLIB" }));
+    }
+
+    ui::ModalDialogState::getInstance().setOpen (true);
+    EXPECT_FALSE (content.isInterestedInFileDrag (dropped)) << "no drops while a dialog is open";
+    ui::ModalDialogState::getInstance().setOpen (false);
+}
+
+TEST_F (MainAppWindowTest, TooltipWindowLivesWithTheMainWindow)
+{
+    openWindow();
+    EXPECT_NE (x48061_ui::TooltipWindowManager::getInstance().getTooltipWindow(), nullptr);
+
+    closeWindow();
+    EXPECT_EQ (x48061_ui::TooltipWindowManager::getInstance().getTooltipWindow(), nullptr);
+}
+
+TEST_F (MainAppWindowTest, LeftPaneFollowsTheListRowHeightPreference)
+{
+    auto& window = openWindow();
+    auto& programPane = dynamic_cast<ProgramPaneComponent&> (*window.getMainComponent().getTabs().getTabContentComponent (0));
+
+    PreferencesData::getInstance().setInt ("ProgramListHeight", 35);
+    application::PreferencesDataChangeBroadcaster::getInstance().trigger();
+    EXPECT_TRUE (test::runMessageLoopUntil ([&] { return programPane.getLeftPane().getRowHeight() == 35; }));
+}
+} // namespace
