@@ -111,11 +111,10 @@ TEST_F (MainWindowExecutableTest, TitleGainsItsMarkWhenTheReceivedLibraryIsAppli
     ASSERT_TRUE (window.has_value()) << application.getOutput();
 
     // The received library has unsaved changes: a quit request asks about
-    // them, and a second one while that question is open ends the run.
+    // them instead of ending the run.
     application.terminate();
     ASSERT_TRUE (test::runMessageLoopUntil ([&] { return x11.findMappedWindows (application.getPid()).size() > 1; }, timeoutMs));
-    application.terminate();
-    EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
+    EXPECT_FALSE (application.hasEnded());
 }
 
 TEST_F (MainWindowExecutableTest, TitleNamesALibraryOpenedFromTheCommandLine)

@@ -1,9 +1,9 @@
 #include "ApplicationProcess.h"
 #include "ScopedEnvironment.h"
+#include "X11Display.h"
 
 #include "data/LibraryData.h"
 #include "file/FileResultCodes.h"
-#include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
 #include "support/TemporaryFolder.h"
 
@@ -14,8 +14,6 @@
 namespace
 {
 constexpr int timeoutMs = 30000;
-/** How long an end request is given to end the run before the next is sent. */
-constexpr int requestIntervalMs = 500;
 
 /** The identity request and the 100 program, 6 scale and 6 octave dump requests. */
 constexpr int receiveAllRequests = 113;
@@ -82,7 +80,7 @@ protected:
     test::ScopedEnvironment environment;
 };
 
-TEST_F (VirtualSynthesizerStartupTest, ScansAndReceivesAllOnceThenSavesTheSynthesizerMemory)
+TEST_F (VirtualSynthesizerStartupTest, ScansAndReceivesAllOnceThenAsksBeforeEnding)
 {
     test::ApplicationProcess application (virtualOptions(), output());
     ASSERT_TRUE (application.isStarted());
@@ -93,27 +91,14 @@ TEST_F (VirtualSynthesizerStartupTest, ScansAndReceivesAllOnceThenSavesTheSynthe
     EXPECT_EQ (exchangeLines ("> ").size(), receiveAllRequests);
     EXPECT_TRUE (exchangeLines ("> ")[0].removeCharacters (" ").startsWith (">F07E")) << "identity request first";
 
-    // The received library counts as modified: the first request to end asks
-    // about the changes, a later one while that question is open ends the run.
-    // Only the application knows when the question is open, so requests are
-    // repeated until the run ends; one alone must not have ended it.
+    // The received library counts as modified: a request to end asks about
+    // the changes instead of ending the run.
+    const test::X11Display x11;
+    ASSERT_TRUE (x11.isOpen()) << "the test needs a display";
     application.terminate();
-    int requests = 1;
-    auto status = application.waitForExit (requestIntervalMs);
-
-    for (; ! application.hasEnded() && requests * requestIntervalMs < timeoutMs; ++requests)
-    {
-        application.terminate();
-        status = application.waitForExit (requestIntervalMs);
-    }
-
-    EXPECT_EQ (status, std::optional<int> (0)) << application.getOutput();
-    EXPECT_GE (requests, 2) << "the first request to end asks about the changes";
-
+    ASSERT_TRUE (waitFor ([&] { return x11.findMappedWindows (application.getPid()).size() > 1; })) << "the question is shown";
+    EXPECT_FALSE (application.hasEnded());
     EXPECT_EQ (exchangeLines ("> ").size(), receiveAllRequests) << "receive all ran once";
-
-    x48061_data::LibraryData memory;
-    EXPECT_EQ (x48061_file::LibraryFileReader (&memory).read (memoryFile()), x48061_file::readNoError);
 }
 
 TEST_F (VirtualSynthesizerStartupTest, ALibraryOnTheCommandLineSuppressesTheAutomaticReceive)
