@@ -10,6 +10,12 @@
 
 #include "ScreenshotSession.h"
 
+#include "data/CBWXResource.h"
+#include "ui/gui/AboutDialog.h"
+#include "ui/gui/AlertDialog.h"
+#include "ui/gui/AlertDialogComponent.h"
+#include "ui/gui/ApplicationImages.h"
+
 #include <functional>
 #include <iostream>
 #include <vector>
@@ -43,13 +49,84 @@ juce::Image headerCloseUpScene (ScreenshotSession& session)
     return ScreenshotSession::capture (session.getMainWindow().getMainComponent().getHeader(), 2.0f);
 }
 
+/** The main window with one of its menus open, drawn over it. */
+juce::Image menuScene (ScreenshotSession& session, int menuIndex)
+{
+    auto& window = session.getMainWindow();
+    auto* menuBar = dynamic_cast<juce::MenuBarComponent*> (window.getMenuBarComponent());
+
+    if (menuBar == nullptr)
+        return {};
+
+    menuBar->showMenu (menuIndex);
+    ScreenshotSession::settle();
+
+    juce::Component* menu = nullptr;
+
+    for (int i = juce::Desktop::getInstance().getNumComponents(); --i >= 0;)
+        if (auto* c = juce::Desktop::getInstance().getComponent (i); c->getName() == "menu" && c->isShowing())
+            menu = c;
+
+    const auto area = menu != nullptr ? window.getScreenBounds().getUnion (menu->getScreenBounds()) : window.getScreenBounds();
+    juce::Image picture (juce::Image::ARGB, area.getWidth(), area.getHeight(), true);
+
+    {
+        juce::Graphics g (picture);
+
+        for (auto* c : { static_cast<juce::Component*> (&window), menu })
+            if (c != nullptr)
+                g.drawImageAt (ScreenshotSession::capture (*c), c->getScreenX() - area.getX(), c->getScreenY() - area.getY());
+    }
+
+    juce::PopupMenu::dismissAllActiveMenus();
+    ScreenshotSession::settle();
+    return picture;
+}
+
+/** Opens a modal dialog, takes its picture once it is on the screen and
+    closes it again. */
+juce::Image modalDialogScene (const std::function<void()>& showDialog)
+{
+    auto picture = std::make_shared<juce::Image>();
+
+    juce::Timer::callAfterDelay (500, [picture]
+    {
+        if (auto* modal = juce::Component::getCurrentlyModalComponent())
+        {
+            *picture = ScreenshotSession::capture (*modal->getTopLevelComponent());
+            modal->exitModalState (0);
+        }
+    });
+
+    showDialog();
+    return *picture;
+}
+
+juce::Image messageDialogScene (int type, const char* messageKey)
+{
+    return modalDialogScene ([type, messageKey]
+    {
+        ui::AlertDialog::show (type, CBWXResource::getInstance().getText ("CommonErrorDialogTitle"),
+                               CBWXResource::getInstance().getText (messageKey));
+    });
+}
+
 std::vector<Scene> makeScenes()
 {
-    return {
+    std::vector<Scene> scenes {
         { "main-window", mainWindowScene },
         { "main-window-microtuning", tuningPageScene },
         { "header-2x", headerCloseUpScene },
+        { "message-dialog-ok", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::okType, "FileDiscardCheckMessage"); } },
+        { "message-dialog-ok-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::okCancelType, "MidiCommunicationErrorVelmUsbMidiDriver"); } },
+        { "message-dialog-yes-no-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::yesNoCancelType, "FileDiscardCheckMessage"); } },
+        { "about-box", [] (ScreenshotSession&) { return modalDialogScene ([] { ui::AboutDialog::show (ui::ApplicationImages::getSplash()); }); } },
     };
+
+    for (int index = 0; index < 4; ++index)
+        scenes.push_back ({ "menu-" + juce::String (index), [index] (ScreenshotSession& session) { return menuScene (session, index); } });
+
+    return scenes;
 }
 
 bool writePicture (const juce::Image& picture, const juce::File& file)
