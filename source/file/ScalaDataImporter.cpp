@@ -7,8 +7,8 @@
 #include "data/SetTuneOctEditAction.h"
 #include "data/SetTuneScaleEditAction.h"
 #include "data/TransactionNames.h"
+#include "file/BoundedFileReader.h"
 #include "file/FileResultCodes.h"
-#include "file/ScalaFileText.h"
 #include "file/ScalaKeyboardMapParser.h"
 #include "file/ScalaScaleParser.h"
 #include "file/ScalaState.h"
@@ -17,14 +17,33 @@ namespace x48061_file
 {
 using x48061_data::SelectedTuningSlot;
 
+int ScalaDataImporter::loadBytes (const juce::File& file, int tooLargeCode, std::vector<uint8_t>& bytes)
+{
+    juce::MemoryBlock block;
+
+    switch (file::BoundedFileReader::read (file, maxFileBytes, block))
+    {
+        case file::BoundedFileReader::Outcome::read:
+            bytes.assign (static_cast<const uint8_t*> (block.getData()), static_cast<const uint8_t*> (block.getData()) + block.getSize());
+            return readNoError;
+        case file::BoundedFileReader::Outcome::tooLarge:
+            return tooLargeCode;
+        case file::BoundedFileReader::Outcome::missing:
+        case file::BoundedFileReader::Outcome::unreadable:
+            break;
+    }
+
+    return readErrorOpenFile;
+}
+
 int ScalaDataImporter::read (const juce::File& file)
 {
-    auto text = ScalaFileText::load (file);
+    std::vector<uint8_t> bytes;
 
-    if (text.status != ScalaFileText::Status::loaded)
-        return text.status == ScalaFileText::Status::tooLarge ? readErrorFailedToImportScalaData : readErrorOpenFile;
+    if (const auto loaded = loadBytes (file, readErrorFailedToImportScalaData, bytes); loaded != readNoError)
+        return loaded;
 
-    ScalaByteReader reader (std::move (text.bytes));
+    ScalaByteReader reader (std::move (bytes));
     const auto scale = ScalaScaleParser::parse (reader);
 
     if (! scale.has_value())
@@ -65,12 +84,12 @@ int ScalaDataImporter::read (const juce::File& file)
 
 int ScalaDataImporter::readMap (const juce::File& file)
 {
-    auto text = ScalaFileText::load (file);
+    std::vector<uint8_t> bytes;
 
-    if (text.status != ScalaFileText::Status::loaded)
-        return text.status == ScalaFileText::Status::tooLarge ? readErrorFailedToImportMapData : readErrorOpenFile;
+    if (const auto loaded = loadBytes (file, readErrorFailedToImportMapData, bytes); loaded != readNoError)
+        return loaded;
 
-    ScalaByteReader reader (std::move (text.bytes));
+    ScalaByteReader reader (std::move (bytes));
     auto map = ScalaState::getInstance().getKeyboardMap();
 
     if (! ScalaKeyboardMapParser::parse (reader, map))

@@ -4,7 +4,6 @@
 #include "data/TuneScaleData.h"
 #include "file/OctScalaFileWriter.h"
 #include "file/ScalaDataImporter.h"
-#include "file/ScalaFileText.h"
 #include "file/ScaleScalaFileWriter.h"
 #include "support/TemporaryFolder.h"
 
@@ -175,9 +174,9 @@ TEST_F (ScalaImportTest, FilesFarLargerThanAnyRealOneAreRefusedUnread)
     // A real scale followed by comments up to the bound imports; one byte more is refused.
     auto text = test::scaleFile (test::equalTemperamentCents());
     const std::string comment = "! " + std::string (1000, 'c') + "\n";
-    while (text.size() + comment.size() < (size_t) x48061_file::ScalaFileText::maxBytes)
+    while (text.size() + comment.size() < (size_t) x48061_file::ScalaDataImporter::maxFileBytes)
         text += comment;
-    text += std::string ((size_t) x48061_file::ScalaFileText::maxBytes - text.size() - 1, '!') + "\n";
+    text += std::string ((size_t) x48061_file::ScalaDataImporter::maxFileBytes - text.size() - 1, '!') + "\n";
 
     ASSERT_EQ (importer.read (writeFile ("bound.scl", text)), 0);
     EXPECT_EQ (library().getTuneScale (0).getBlock(), x48061_data::TuneScaleData::getInitialBlock());
