@@ -45,6 +45,9 @@ run_tests() {
         ctest --test-dir "${folder}" --output-on-failure --timeout 600 -j "${jobs}"
 }
 
+# Compiler cache hits whatever folder the checkout is in.
+export CCACHE_BASEDIR="${PWD}" CCACHE_NOHASHDIR=true
+
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
@@ -73,11 +76,13 @@ stage "fuzz file readers (sanitizers)" bash -c '
 stage "configure (thread sanitizer)" cmake -S . -B build/ci-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPATCHBOOK_SANITIZE_THREAD=ON -DPATCHBOOK_BUILD_BENCHMARKS=OFF
 stage "build (thread sanitizer)" cmake --build build/ci-tsan -j "${jobs}" \
-    --target midi_tests communication_tests cli_tests patchbook
+    --target midi_tests communication_tests cli_tests data_tests patchbook
 run_thread_sanitizer_tests() {
     for tests in midi_tests communication_tests cli_tests; do
         with_empty_home "build/ci-tsan/tests/${tests}" || return 1
     done
+    # Singletons that worker threads may be the first to ask for.
+    with_empty_home build/ci-tsan/tests/data_tests --gtest_filter='SingletonTest.*'
 }
 stage "test (thread sanitizer)" run_thread_sanitizer_tests
 
