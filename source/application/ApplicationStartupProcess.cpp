@@ -1,7 +1,10 @@
 #include "application/ApplicationStartupProcess.h"
 
+#include "application/DebugModeModel.h"
 #include "application/PreferencesData.h"
 #include "application/PreferencesKeys.h"
+
+#include <iostream>
 
 namespace x48061_application
 {
@@ -36,5 +39,10 @@ void ApplicationStartupProcess::handleAsyncUpdate()
         hooks.invokeReceiveAll();
 
     startupCompleted = true;
+
+    // A milestone for whoever diagnoses start-up (and for tests that must
+    // know that it is over): nothing else marks it from outside.
+    if (DebugModeModel::getInstance().isDebugMode())
+        std::cout << "Start-up completed" << std::endl;
 }
 } // namespace x48061_application

@@ -107,15 +107,18 @@ TEST_F (VirtualSynthesizerStartupTest, ALibraryOnTheCommandLineSuppressesTheAuto
     const x48061_data::LibraryData initial;
     ASSERT_EQ (x48061_file::LibraryFileWriter (&initial).write (library), x48061_file::writeNoError);
 
+    const auto debugMarker = folder.getFile ("home/.config/VELM/VELM tessarine Patchbook/DebugMode.txt");
+    ASSERT_TRUE (debugMarker.create().wasOk());
+
     auto arguments = virtualOptions();
     arguments.add (library.getFullPathName());
     test::ApplicationProcess application (arguments, output());
 
     ASSERT_TRUE (waitFor ([&] { return scanAnswered(); })) << synthesizerLog().loadFileAsString();
 
-    // Completion follows the scan within a turn of the message loop; give it
-    // ample time to (wrongly) start a receive.
-    juce::Thread::sleep (1500);
+    // In debug mode the application says when start-up is over: by then it
+    // would have started a receive.
+    ASSERT_TRUE (waitFor ([&] { return application.getOutput().contains ("Start-up completed"); })) << application.getOutput();
     EXPECT_TRUE (exchangeLines ("> ").isEmpty()) << synthesizerLog().loadFileAsString();
 
     application.terminate();
