@@ -1,3 +1,4 @@
+#include "ApplicationHomeFolders.h"
 #include "ApplicationProcess.h"
 #include "ScopedEnvironment.h"
 #include "X11Display.h"
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 namespace
 {
@@ -26,13 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE (x11.isOpen()) << "the tests need a display";
-        ASSERT_TRUE (folder.getFile ("home").createDirectory());
-        ASSERT_TRUE (folder.getFile ("runtime").createDirectory());
-        ::chmod (folder.getFile ("runtime").getFullPathName().toRawUTF8(), 0700);
-
-        environment.set ("HOME", folder.getFile ("home").getFullPathName().toStdString());
-        environment.set ("XDG_RUNTIME_DIR", folder.getFile ("runtime").getFullPathName().toStdString());
-        environment.setLocale ("LANG", "en_US.UTF-8");
+        ASSERT_TRUE (test::useOwnHomeAndRuntimeFolders (folder, environment));
     }
 
     juce::File preferencesFile() const
