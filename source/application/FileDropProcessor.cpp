@@ -1,17 +1,13 @@
 #include "application/FileDropProcessor.h"
 
+#include "file/LibraryFileNames.h"
 #include "ui/ModalDialogState.h"
 
 #include <algorithm>
 
 namespace x48061_application
 {
-namespace
-{
-constexpr const char* libraryExtension = ".tsrnlib";
-constexpr const char* programExtension = ".tsrnprog";
-constexpr const char* presetExtension = ".tsrnpreset";
-} // namespace
+using Names = x48061_file::LibraryFileNames;
 
 FileDropProcessor::FileDropProcessor (ShellFileOperations& operationsToUse, std::function<std::vector<int>()> selection)
     : operations (operationsToUse), selectedPrograms (std::move (selection))
@@ -30,7 +26,7 @@ bool FileDropProcessor::isInterestedIn (const juce::StringArray& files)
 
     return std::any_of (files.begin(), files.end(), [] (const juce::String& path)
     {
-        return hasExtension (path, libraryExtension) || hasExtension (path, programExtension) || hasExtension (path, presetExtension);
+        return hasExtension (path, Names::libraryExtension) || hasExtension (path, Names::programExtension) || hasExtension (path, Names::presetExtension);
     });
 }
 
@@ -40,7 +36,7 @@ void FileDropProcessor::drop (const juce::StringArray& files)
     {
         const juce::File file (path);
 
-        if (hasExtension (path, libraryExtension))
+        if (hasExtension (path, Names::libraryExtension))
         {
             if (operations.checkDiscard() != 0)
                 return;
@@ -51,7 +47,7 @@ void FileDropProcessor::drop (const juce::StringArray& files)
             return;
         }
 
-        if (hasExtension (path, programExtension))
+        if (hasExtension (path, Names::programExtension))
         {
             const auto selected = selectedPrograms();
 
@@ -64,7 +60,7 @@ void FileDropProcessor::drop (const juce::StringArray& files)
             return;
         }
 
-        if (hasExtension (path, presetExtension))
+        if (hasExtension (path, Names::presetExtension))
         {
             if (const auto result = operations.importPresetFile (file); result != 0)
                 operations.showReadError (result);
