@@ -70,27 +70,91 @@ X11Display::~X11Display()
 juce::Array<X11Display::Window> X11Display::findMappedWindows (pid_t pid) const
 {
     juce::Array<Window> found;
+    collectMappedWindows (DefaultRootWindow (display), pid, found);
+    return found;
+}
+
+void X11Display::collectMappedWindows (Window parentWindow, std::optional<pid_t> pid, juce::Array<Window>& found) const
+{
     const auto pidAtom = XInternAtom (display, "_NET_WM_PID", False);
 
     ::Window root = 0, parent = 0;
     ::Window* children = nullptr;
     unsigned int count = 0;
 
-    if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count) == 0)
-        return found;
+    if (XQueryTree (display, parentWindow, &root, &parent, &children, &count) == 0)
+        return;
 
+    // A window manager puts each application window into a frame of its own,
+    // so the application's windows are looked for below the frames as well.
     for (unsigned int i = 0; i < count; ++i)
     {
         XWindowAttributes attributes;
 
-        if (XGetWindowAttributes (display, children[i], &attributes) != 0
-            && attributes.map_state == IsViewable
-            && readCardinal (display, children[i], pidAtom) == std::optional<unsigned long> ((unsigned long) pid))
+        if (XGetWindowAttributes (display, children[i], &attributes) == 0 || attributes.map_state != IsViewable)
+            continue;
+
+        const auto windowPid = readCardinal (display, children[i], pidAtom);
+
+        if (windowPid.has_value() && (! pid.has_value() || *windowPid == (unsigned long) *pid))
             found.add (children[i]);
+        else if (! windowPid.has_value())
+            collectMappedWindows (children[i], pid, found);
     }
 
     if (children != nullptr)
         XFree (children);
+}
+
+juce::StringArray X11Display::getMappedWindowTitles() const
+{
+    juce::Array<Window> windows;
+    collectMappedWindows (DefaultRootWindow (display), std::nullopt, windows);
+
+    juce::StringArray titles;
+
+    for (const auto window : windows)
+        titles.add ("\"" + getTitle (window) + "\" at " + getBounds (window).toString());
+
+    return titles;
+}
+
+juce::Image X11Display::captureScreen() const
+{
+    const auto bounds = getScreenBounds();
+    auto* shot = XGetImage (display, DefaultRootWindow (display), 0, 0, (unsigned int) bounds.getWidth(),
+                            (unsigned int) bounds.getHeight(), AllPlanes, ZPixmap);
+
+    if (shot == nullptr)
+        return {};
+
+    juce::Image image (juce::Image::RGB, bounds.getWidth(), bounds.getHeight(), false);
+    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
+
+    for (int y = 0; y < bounds.getHeight(); ++y)
+        for (int x = 0; x < bounds.getWidth(); ++x)
+            pixels.setPixelColour (x, y, juce::Colour ((juce::uint32) XGetPixel (shot, x, y) | 0xff000000u));
+
+    XDestroyImage (shot);
+    return image;
+}
+
+bool X11Display::hasWindowManager() const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const auto check = XInternAtom (display, "_NET_SUPPORTING_WM_CHECK", False);
+
+    if (XGetWindowProperty (display, DefaultRootWindow (display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                            &count, &remaining, &data) != Success)
+        return false;
+
+    const auto found = data != nullptr && count == 1;
+
+    if (data != nullptr)
+        XFree (data);
 
     return found;
 }

@@ -30,6 +30,17 @@ public:
     /** The mapped top-level windows of a process (by _NET_WM_PID). */
     juce::Array<Window> findMappedWindows (pid_t pid) const;
 
+    /** The titles and places of every mapped application window, for
+        describing what the screen showed when a test failed. */
+    juce::StringArray getMappedWindowTitles() const;
+
+    /** The whole screen as a picture. */
+    juce::Image captureScreen() const;
+
+    /** Whether a window manager runs on the display (it announces itself on
+        the root window). */
+    bool hasWindowManager() const;
+
     /** The mapped window of the process whose title is the text, if any. */
     std::optional<Window> findMappedWindowTitled (pid_t pid, const juce::String& title) const;
 
@@ -50,6 +61,8 @@ public:
     void pressControlKey (Window window, char key, const std::function<bool()>& handled) const;
 
 private:
+    void collectMappedWindows (Window parentWindow, std::optional<pid_t> pid, juce::Array<Window>& found) const;
+
     ::_XDisplay* display = nullptr;
 };
 } // namespace test

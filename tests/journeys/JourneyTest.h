@@ -1,0 +1,37 @@
+#pragma once
+
+#include "JourneyDesktop.h"
+#include "application/ApplicationProcess.h"
+
+#include "data/LibraryData.h"
+
+#include <gtest/gtest.h>
+
+namespace test
+{
+/** The frame of a journey: its own desktop, the installed application started
+    on it, and on failure an account of what the screen showed. */
+class JourneyTest : public ::testing::Test
+{
+protected:
+    static constexpr int timeoutMs = 30000;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    juce::File file (const juce::String& name) const { return desktop.getFolder().getFile (name); }
+
+    /** The application with the virtual synthesizer whose memory is the file
+        "synthesizer.tsrnlib" (written by the journey beforehand, or initial). */
+    std::unique_ptr<ApplicationProcess> start (const juce::StringArray& arguments, const juce::String& logName);
+
+    /** Writes preferences as a previous run would have left them. */
+    void writePreferences (const juce::StringPairArray& values) const;
+
+    /** A library file whose first program has the given name. */
+    static void writeLibrary (const juce::File& destination, const juce::String& firstProgramName);
+    static juce::String readFirstProgramName (const juce::File& library);
+
+    JourneyDesktop desktop;
+};
+} // namespace test
