@@ -139,24 +139,33 @@ juce::Image X11Display::captureScreen() const
     return image;
 }
 
-bool X11Display::hasWindowManager() const
+X11Display::Window X11Display::readRootWindowProperty (const char* name) const
 {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
-    const auto check = XInternAtom (display, "_NET_SUPPORTING_WM_CHECK", False);
 
-    if (XGetWindowProperty (display, DefaultRootWindow (display), check, 0, 1, False, XA_WINDOW, &type, &format,
-                            &count, &remaining, &data) != Success)
-        return false;
+    if (XGetWindowProperty (display, DefaultRootWindow (display), XInternAtom (display, name, False), 0, 1, False,
+                            XA_WINDOW, &type, &format, &count, &remaining, &data) != Success)
+        return 0;
 
-    const auto found = data != nullptr && count == 1;
+    const auto window = data != nullptr && count == 1 ? *reinterpret_cast<::Window*> (data) : 0;
 
     if (data != nullptr)
         XFree (data);
 
-    return found;
+    return window;
+}
+
+X11Display::Window X11Display::getActiveWindow() const
+{
+    return readRootWindowProperty ("_NET_ACTIVE_WINDOW");
+}
+
+bool X11Display::hasWindowManager() const
+{
+    return readRootWindowProperty ("_NET_SUPPORTING_WM_CHECK") != 0;
 }
 
 std::optional<X11Display::Window> X11Display::findMappedWindowTitled (pid_t pid, const juce::String& title) const

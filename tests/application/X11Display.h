@@ -37,6 +37,10 @@ public:
     /** The whole screen as a picture. */
     juce::Image captureScreen() const;
 
+    /** The window that the window manager has made the active one (0 when
+        none or no window manager). */
+    Window getActiveWindow() const;
+
     /** Whether a window manager runs on the display (it announces itself on
         the root window). */
     bool hasWindowManager() const;
@@ -61,6 +65,7 @@ public:
     void pressControlKey (Window window, char key, const std::function<bool()>& handled) const;
 
 private:
+    Window readRootWindowProperty (const char* name) const;
     void collectMappedWindows (Window parentWindow, std::optional<pid_t> pid, juce::Array<Window>& found) const;
 
     ::_XDisplay* display = nullptr;

@@ -1,7 +1,6 @@
 #include "JourneyTest.h"
 
 #include "support/MessageLoop.h"
-#include "ui/gui/AlertDialogComponent.h"
 
 namespace
 {
@@ -49,15 +48,6 @@ protected:
         return desktop.waitForWindow (running->getPid(), "Confirm");
     }
 
-    /** The centre of one of the question's buttons: Yes, No, Cancel from the left. */
-    juce::Point<int> buttonCentre (test::X11Display::Window question, int number)
-    {
-        using Dialog = AlertDialogComponent;
-        const auto y = desktop.getDisplay().getBounds (question).getHeight() - Dialog::bottomMargin - Dialog::buttonHeight / 2;
-        const int lefts[] = { Dialog::messageLeft, Dialog::messageLeft + 104, Dialog::messageLeft + Dialog::messageWidth - Dialog::buttonWidth };
-        return { lefts[number - 1] + Dialog::buttonWidth / 2, y };
-    }
-
     std::unique_ptr<test::ApplicationProcess> running;
 };
 
@@ -71,14 +61,14 @@ TEST_F (DiscardQuestionJourneyTest, CancelKeepsTheRunNoEndsItAndYesSavesFirst)
 
     auto question = quitAndWaitForQuestion (*window);
     ASSERT_TRUE (question.has_value());
-    desktop.click (*question, buttonCentre (*question, 3));
+    desktop.click (*question, questionButtonCentre (*question, 3));
     ASSERT_TRUE (test::runMessageLoopUntil ([&] { return ! desktop.getDisplay().findMappedWindowTitled (application->getPid(), "Confirm").has_value(); }, timeoutMs));
     EXPECT_FALSE (application->waitForExit (500).has_value()) << "Cancel must keep the application running";
     EXPECT_TRUE (desktop.waitForWindow (application->getPid(), libraryTitle + "*").has_value());
 
     question = quitAndWaitForQuestion (*window);
     ASSERT_TRUE (question.has_value());
-    desktop.click (*question, buttonCentre (*question, 2));
+    desktop.click (*question, questionButtonCentre (*question, 2));
     ASSERT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutput();
     juce::MemoryBlock after;
     ASSERT_TRUE (file ("mine.tsrnlib").loadFileAsData (after));
@@ -88,7 +78,7 @@ TEST_F (DiscardQuestionJourneyTest, CancelKeepsTheRunNoEndsItAndYesSavesFirst)
     ASSERT_TRUE (window.has_value()) << application->getOutput();
     question = quitAndWaitForQuestion (*window);
     ASSERT_TRUE (question.has_value());
-    desktop.click (*question, buttonCentre (*question, 1));
+    desktop.click (*question, questionButtonCentre (*question, 1));
     ASSERT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutput();
     EXPECT_EQ (readFirstProgramName (file ("mine.tsrnlib")), "FROMSYNTH") << "Yes must save the received programs";
 }

@@ -24,7 +24,7 @@ public:
     /** Empty when everything runs; otherwise what failed to start. */
     juce::String getStartError() const { return startError; }
 
-    X11Display& getDisplay() { return *x11; }
+    X11Display& getDisplay() const { return *x11; }
     const TemporaryFolder& getFolder() const { return folder; }
     ScopedEnvironment& getEnvironment() { return environment; }
 

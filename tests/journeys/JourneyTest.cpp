@@ -3,6 +3,7 @@
 #include "file/FileResultCodes.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
+#include "ui/gui/AlertDialogComponent.h"
 
 namespace test
 {
@@ -55,5 +56,12 @@ juce::String JourneyTest::readFirstProgramName (const juce::File& library)
         return "(unreadable)";
 
     return read.getProgram (0).getName().trimEnd();
+}
+juce::Point<int> JourneyTest::questionButtonCentre (X11Display::Window question, int number) const
+{
+    using Dialog = AlertDialogComponent;
+    const auto y = desktop.getDisplay().getBounds (question).getHeight() - Dialog::bottomMargin - Dialog::buttonHeight / 2;
+    const int lefts[] = { Dialog::messageLeft, Dialog::messageLeft + 104, Dialog::messageLeft + Dialog::messageWidth - Dialog::buttonWidth };
+    return { lefts[juce::jlimit (1, 3, number) - 1] + Dialog::buttonWidth / 2, y };
 }
 } // namespace test

@@ -32,6 +32,10 @@ protected:
     static void writeLibrary (const juce::File& destination, const juce::String& firstProgramName);
     static juce::String readFirstProgramName (const juce::File& library);
 
+    /** The centre of one of a message dialog's buttons, counted from the left
+        as the Yes, No, Cancel question shows them (window coordinates). */
+    juce::Point<int> questionButtonCentre (X11Display::Window question, int number) const;
+
     JourneyDesktop desktop;
 };
 } // namespace test
