@@ -21,10 +21,11 @@ namespace test
 class ApplicationProcess
 {
 public:
-    ApplicationProcess (const juce::StringArray& arguments, const juce::File& logFile)
+    ApplicationProcess (const juce::StringArray& arguments, const juce::File& logFile,
+                        const juce::String& executable = PATCHBOOK_APPLICATION_PATH)
         : log (logFile)
     {
-        std::vector<std::string> storage { PATCHBOOK_APPLICATION_PATH };
+        std::vector<std::string> storage { executable.toStdString() };
 
         for (const auto& argument : arguments)
             storage.push_back (argument.toStdString());

@@ -121,18 +121,30 @@ juce::StringArray X11Display::getMappedWindowTitles() const
 
 juce::Image X11Display::captureScreen() const
 {
-    const auto bounds = getScreenBounds();
-    auto* shot = XGetImage (display, DefaultRootWindow (display), 0, 0, (unsigned int) bounds.getWidth(),
-                            (unsigned int) bounds.getHeight(), AllPlanes, ZPixmap);
+    return capture (DefaultRootWindow (display), getScreenBounds().withZeroOrigin());
+}
+
+juce::Image X11Display::captureWindow (Window window) const
+{
+    return capture (window, getBounds (window).withZeroOrigin());
+}
+
+juce::Image X11Display::capture (Window window, juce::Rectangle<int> area) const
+{
+    if (area.isEmpty())
+        return {};
+
+    auto* shot = XGetImage (display, window, area.getX(), area.getY(), (unsigned int) area.getWidth(),
+                            (unsigned int) area.getHeight(), AllPlanes, ZPixmap);
 
     if (shot == nullptr)
         return {};
 
-    juce::Image image (juce::Image::RGB, bounds.getWidth(), bounds.getHeight(), false);
+    juce::Image image (juce::Image::RGB, area.getWidth(), area.getHeight(), false);
     const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
 
-    for (int y = 0; y < bounds.getHeight(); ++y)
-        for (int x = 0; x < bounds.getWidth(); ++x)
+    for (int y = 0; y < area.getHeight(); ++y)
+        for (int x = 0; x < area.getWidth(); ++x)
             pixels.setPixelColour (x, y, juce::Colour ((juce::uint32) XGetPixel (shot, x, y) | 0xff000000u));
 
     XDestroyImage (shot);

@@ -37,6 +37,9 @@ public:
     /** The whole screen as a picture. */
     juce::Image captureScreen() const;
 
+    /** What a window shows, as a picture (invalid when it cannot be read). */
+    juce::Image captureWindow (Window window) const;
+
     /** The window that the window manager has made the active one (0 when
         none or no window manager). */
     Window getActiveWindow() const;
@@ -66,6 +69,7 @@ public:
 
 private:
     Window readRootWindowProperty (const char* name) const;
+    juce::Image capture (Window window, juce::Rectangle<int> area) const;
     void collectMappedWindows (Window parentWindow, std::optional<pid_t> pid, juce::Array<Window>& found) const;
 
     ::_XDisplay* display = nullptr;
