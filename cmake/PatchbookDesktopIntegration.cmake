@@ -56,3 +56,9 @@ foreach(size IN LISTS PATCHBOOK_ICON_SIZES)
 endforeach()
 install(FILES ${PATCHBOOK_COMPRESSED_MANUAL_PAGES}
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+
+# The installation as the desktop sees it (needs the whole build: run after it).
+if(PATCHBOOK_BUILD_TESTS)
+    add_test(NAME DesktopIntegrationInstall
+             COMMAND sh "${PATCHBOOK_PACKAGING_DIR}/check-install.sh" "${PROJECT_BINARY_DIR}")
+endif()
