@@ -234,14 +234,24 @@ TEST_F (PreferencesDialogTest, OkWritesTheFileAndAppliesTheNamedPortsAndTheListS
     EXPECT_TRUE (test::runMessageLoopUntil ([&] { return broadcasts.notifications > 0; }));
 }
 
-TEST_F (PreferencesDialogTest, OkWithoutChangesRoundsTheRowHeightUpToTheTable)
+TEST_F (PreferencesDialogTest, OkOrReturnWithoutChangesRoundsTheRowHeightUpToTheTable)
 {
-    preferences().setInt (Keys::programListHeight, 27);
+    const std::pair<const char*, std::function<void (PreferencesEditComponent&)>> confirmers[] = {
+        { "OK", [] (PreferencesEditComponent& dialog) { clickOn (dialog.getOkButton()); } },
+        { "Return", [] (PreferencesEditComponent& dialog) { test::pressKey (dialog, juce::KeyPress (juce::KeyPress::returnKey)); } },
+    };
 
-    runDialog ([] (PreferencesEditComponent& dialog) { clickOn (dialog.getOkButton()); });
+    for (const auto& [what, confirm] : confirmers)
+    {
+        preferences().setInt (Keys::programListHeight, 27);
+        folder.getFile().deleteFile();
 
-    EXPECT_EQ (preferences().getInt (Keys::programListHeight, 0), 30);
-    EXPECT_FLOAT_EQ (ui::FontLibrary::getInstance().getFont ("ProgramListNumber").getHeight(), 18.0f);
+        EXPECT_EQ (runDialog (confirm), 1) << what;
+
+        EXPECT_EQ (preferences().getInt (Keys::programListHeight, 0), 30) << what;
+        EXPECT_TRUE (folder.getFile().existsAsFile()) << what;
+        EXPECT_FLOAT_EQ (ui::FontLibrary::getInstance().getFont ("ProgramListNumber").getHeight(), 18.0f) << what;
+    }
 }
 
 TEST_F (PreferencesDialogTest, GoingBackToAutomaticPortsScansAndFindsTheSynthesizer)
