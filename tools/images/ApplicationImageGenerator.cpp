@@ -1,5 +1,6 @@
 // Draws every picture of the application (window icon, header, About box and
-// tuning page) into PNG files of the folder named on the command line. The
+// tuning page) into PNG files of the folder named on the command line; with
+// --desktop-icons, the icon at the sizes of the desktop's icon theme instead. The
 // build runs it and embeds the files; nothing but this tool and the DejaVu
 // faces decides what they look like, so every build embeds the same pictures.
 
@@ -8,6 +9,7 @@
 #include "KeyboardPainter.h"
 #include "PanelPainter.h"
 
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <vector>
@@ -39,7 +41,10 @@ void paintIcon (juce::Graphics& g, juce::Rectangle<float> area)
     const auto tile = area.reduced (area.getWidth() * 0.06f);
     juce::Path outline;
     outline.addRoundedRectangle (tile, tile.getWidth() * 0.2f);
-    juce::DropShadow (juce::Colours::black.withAlpha (0.5f), 8, { 0, 3 }).drawForPath (g, outline);
+    // The shadow keeps its proportions at every size (8 pixels at 256).
+    const auto shadowScale = area.getWidth() / 256.0f;
+    juce::DropShadow (juce::Colours::black.withAlpha (0.5f), juce::jmax (1, juce::roundToInt (8.0f * shadowScale)),
+                      { 0, juce::roundToInt (3.0f * shadowScale) }).drawForPath (g, outline);
 
     PanelPainter::fillPlate (g, tile, tile.getWidth() * 0.2f, ImageStyle::panelTop, ImageStyle::panelBottom);
     BrandPainter::drawMark (g, tile.reduced (tile.getWidth() * 0.2f));
@@ -287,6 +292,18 @@ std::vector<Picture> makePictures()
     return pictures;
 }
 
+/** The application's icon at the sizes of the desktop's icon theme, as
+    SIZExSIZE/apps/tessarine-patchbook.png. */
+std::vector<Picture> makeDesktopIcons()
+{
+    std::vector<Picture> icons;
+
+    for (const auto size : { 16, 22, 24, 32, 48, 64, 128, 256, 512 })
+        icons.push_back ({ juce::String (size) + "x" + juce::String (size) + "/apps/tessarine-patchbook.png", size, size, paintIcon });
+
+    return icons;
+}
+
 bool write (const Picture& picture, const juce::File& folder)
 {
     juce::Image image (juce::Image::ARGB, picture.width, picture.height, true);
@@ -297,6 +314,7 @@ bool write (const Picture& picture, const juce::File& folder)
     }
 
     const auto file = folder.getChildFile (picture.fileName);
+    file.getParentDirectory().createDirectory();
     file.deleteFile();
     juce::FileOutputStream stream (file);
 
@@ -306,15 +324,18 @@ bool write (const Picture& picture, const juce::File& folder)
 
 int main (int argc, char** argv)
 {
-    if (argc != 2)
+    const auto desktopIcons = argc == 3 && std::strcmp (argv[1], "--desktop-icons") == 0;
+
+    if (argc != 2 && ! desktopIcons)
     {
-        std::cerr << "usage: " << argv[0] << " OUTPUT-FOLDER" << std::endl;
+        std::cerr << "usage: " << argv[0] << " OUTPUT-FOLDER" << std::endl
+                  << "       " << argv[0] << " --desktop-icons OUTPUT-FOLDER" << std::endl;
         return 2;
     }
 
     // JUCE's font and glyph caches are released when this goes.
     const juce::ScopedJuceInitialiser_GUI juce;
-    const juce::File folder (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
+    const juce::File folder (juce::File::getCurrentWorkingDirectory().getChildFile (argv[argc - 1]));
 
     if (! folder.createDirectory())
     {
@@ -322,7 +343,7 @@ int main (int argc, char** argv)
         return 1;
     }
 
-    for (const auto& picture : makePictures())
+    for (const auto& picture : desktopIcons ? makeDesktopIcons() : makePictures())
     {
         if (! write (picture, folder))
         {

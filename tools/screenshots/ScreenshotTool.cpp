@@ -10,7 +10,14 @@
 
 #include "ScreenshotSession.h"
 
+#include "application/PreferencesData.h"
+#include "application/PreferencesKeys.h"
+#include "application/gui/PreferencesDialog.h"
 #include "data/CBWXResource.h"
+#include "midi/MidiDeviceManager.h"
+#include "midi/port/MidiServiceRegistry.h"
+#include "midi/port/VirtualMidiService.h"
+#include "midi/virtualsynth/VirtualSynthesizer.h"
 #include "ui/gui/AboutDialog.h"
 #include "ui/gui/AlertDialog.h"
 #include "ui/gui/AlertDialogComponent.h"
@@ -111,6 +118,30 @@ juce::Image messageDialogScene (int type, const char* messageKey)
     });
 }
 
+/** The preferences dialog with named ports: the virtual synthesizer's and a
+    second pair, as a machine with one more MIDI device shows them. */
+juce::Image preferencesDialogScene (ScreenshotSession&)
+{
+    namespace Keys = x48061_preferences::PreferencesKeys;
+
+    auto service = std::make_shared<midi::VirtualMidiService>();
+    service->addInputPort ({ "Midi Through Port-0" });
+    service->addOutputPort ({ "Midi Through Port-0" });
+    const x48061_midi::VirtualSynthesizer synthesizer (service);
+    midi::MidiServiceRegistry::setActiveService (service);
+
+    auto& preferences = x48061_preferences::PreferencesData::getInstance();
+    preferences.setBool (Keys::midiPortAutoScan, false);
+    preferences.setString (Keys::midiInPort, service->getInputPorts().back().name);
+    preferences.setString (Keys::midiOutPort, service->getOutputPorts().back().name);
+
+    const auto picture = modalDialogScene ([] { x48061_preferences::PreferencesDialog::show (midi::MidiDeviceManager::getInstance()); });
+
+    preferences.setBool (Keys::midiPortAutoScan, true);
+    midi::MidiServiceRegistry::setActiveService (nullptr);
+    return picture;
+}
+
 std::vector<Scene> makeScenes()
 {
     std::vector<Scene> scenes {
@@ -121,6 +152,7 @@ std::vector<Scene> makeScenes()
         { "message-dialog-ok-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::okCancelType, "MidiCommunicationErrorVelmUsbMidiDriver"); } },
         { "message-dialog-yes-no-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::yesNoCancelType, "FileDiscardCheckMessage"); } },
         { "about-box", [] (ScreenshotSession&) { return modalDialogScene ([] { ui::AboutDialog::show (ui::ApplicationImages::getSplash()); }); } },
+        { "preferences-dialog", preferencesDialogScene },
     };
 
     for (int index = 0; index < 4; ++index)

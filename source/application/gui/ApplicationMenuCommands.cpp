@@ -1,9 +1,11 @@
 #include "application/gui/ApplicationMenuCommands.h"
 
+#include "application/gui/PreferencesDialog.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/SelectedProgramStatus.h"
 #include "data/SelectedTuningSlot.h"
 #include "midi/MidiCommunicationManager.h"
+#include "midi/MidiDeviceManager.h"
 #include "ui/ModalDialogState.h"
 #include "ui/gui/AboutDialog.h"
 
@@ -92,6 +94,7 @@ void ApplicationMenuCommands::performCommand (int commandId)
         case CommandIds::receiveTuning:           communication().receiveTuning (tuningSlot()); break;
         case CommandIds::writeTuning:             communication().writeTuning (tuningSlot()); break;
         case CommandIds::transmitCurrentTuning:   communication().transmitCurrentTuning (tuningSlot()); break;
+        case CommandIds::preferences:             x48061_preferences::PreferencesDialog::show (midi::MidiDeviceManager::getInstance()); break;
         case CommandIds::about:                   showAbout(); break;
         case CommandIds::openDebugWindow:         openDebugWindow(); break;
 
