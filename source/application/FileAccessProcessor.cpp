@@ -57,11 +57,22 @@ void FileAccessProcessor::announceCurrentLibraryProgram()
 void FileAccessProcessor::replaceLibrary (const x48061_data::LibraryData& newLibrary, const juce::String& path)
 {
     library().copyFrom (newLibrary);
+    startDocument (path);
+}
+
+void FileAccessProcessor::startDocument (const juce::String& path)
+{
     data::DataChangeBroadcaster::getInstance().notifyDataChanged();
     announceCurrentLibraryProgram();
     application::LastSavedFileStatus::getInstance().setLastSavedFile (path);
     application::DataEditStatus::getInstance().setModified (false);
     application::ApplicationUndoManager::getInstance().clearUndoHistory();
+}
+
+void FileAccessProcessor::newLibrary()
+{
+    library().initialise();
+    startDocument ({});
 }
 
 int FileAccessProcessor::openLibrary (const juce::File& file)

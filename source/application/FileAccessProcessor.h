@@ -15,6 +15,9 @@ namespace x48061_application
 class FileAccessProcessor
 {
 public:
+    /** The library becomes initial records, as a new untitled document. */
+    void newLibrary();
+
     int openLibrary (const juce::File& file);
     int saveLibrary (const juce::File& file);
 
@@ -44,9 +47,13 @@ public:
 
 private:
     /** Puts a library that was read in place of the data center's library,
-        as a new document: the undo history starts again and the library
-        counts as unmodified, saved under the given path (empty: untitled). */
+        as a new document (startDocument). */
     static void replaceLibrary (const x48061_data::LibraryData& library, const juce::String& path);
+
+    /** The library as it is now becomes a new document: the views hear of it,
+        the undo history starts again and the library counts as unmodified,
+        saved under the given path (empty: untitled). */
+    static void startDocument (const juce::String& path);
     static void announceCurrentLibraryProgram();
 };
 } // namespace x48061_application

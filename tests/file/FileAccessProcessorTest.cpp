@@ -1,6 +1,7 @@
 #include "FileTestSupport.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
+#include "support/ToneDrafterTestFile.h"
 
 #include "application/FileAccessProcessor.h"
 #include "data/ApplicationUndoManager.h"
@@ -12,7 +13,6 @@
 #include "file/ProgramFileWriter.h"
 #include "file/TuneScaleFileReader.h"
 #include "file/TuneScaleFileWriter.h"
-#include "file/ToneDrafterFileHeaderReaderWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -120,29 +120,8 @@ TEST_F (FileAccessProcessorTest, MakePresetFileDropsProgramInformation)
 
 TEST_F (FileAccessProcessorTest, ToneDrafterImportGivesAnUntitledUnmodifiedLibrary)
 {
-    juce::MemoryOutputStream stream;
-    const auto header = [&stream] (const char* tag, uint32_t size, uint32_t count)
-    {
-        ToneDrafterFileHeaderReaderWriter h;
-        h.tag = tag;
-        h.dataSize = size;
-        h.itemCount = count;
-        h.write (stream);
-    };
-    header ("8061AllD", 0, 0);
-    header ("8061PrgS", 100 * (32 + 592), 100);
-
-    for (int i = 0; i < 100; ++i)
-    {
-        header ("8061PrgD", 592, 0);
-        stream.writeRepeatedByte ((uint8_t) (i + 1), 448);
-        stream.writeRepeatedByte (0, 592 - 448);
-    }
-
-    header ("8061GlbD", 0, 0);
-    header ("8061GlbD", 0, 0);
     const auto file = folder.getFile ("all.tsrne_all");
-    FileTestSupport::writeFile (file, stream.getMemoryBlock());
+    FileTestSupport::writeFile (file, test::ToneDrafterTestFile::build());
 
     saved().setLastSavedFile ("/somewhere/old.tsrnlib");
     library().getTuneScale (0).setEntry (0, { 5, 5, 5 });

@@ -1,9 +1,11 @@
 #include "GuiTestSupport.h"
+#include "ScriptedFilePicker.h"
 
 #include "application/DebugModeModel.h"
 #include "application/PreferencesTestFolder.h"
 #include "application/gui/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
+#include "application/gui/FileDialogProcessor.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/SelectedProgramStatus.h"
 #include "support/MessageLoop.h"
@@ -254,10 +256,14 @@ TEST_F (ApplicationMenuTest, EveryCommandIsDisabledWhileTheAboutBoxIsOpen)
     int counter = 0;
     performTransaction (counter);
 
-    std::vector<int> saves;
+    // Saving the untitled library asks for a file.
+    test::ScriptedFilePicker picker;
+    picker.willAnswer (std::nullopt);
+    x48061_application::FileDialogProcessor fileDialogs (picker, [] {});
     x48061_menu::ApplicationCommandFlows flows;
-    flows.save = [&] { saves.push_back (1); };
+    flows.fileDialogs = &fileDialogs;
     manager().getCommands().setFlows (flows);
+    const auto saves = [&picker] { return picker.asked.size(); };
 
     std::set<int> disabledWhileOpen;
     const test::ModalDialogDriver driver ([&] (juce::ResizableWindow& about)
@@ -272,14 +278,14 @@ TEST_F (ApplicationMenuTest, EveryCommandIsDisabledWhileTheAboutBoxIsOpen)
     });
 
     EXPECT_TRUE (window.press ('s'));
-    EXPECT_EQ (saves.size(), 1u) << "Ctrl+S saves";
+    EXPECT_EQ (saves(), 1u) << "Ctrl+S saves";
 
     manager().getCommandManager().invokeDirectly (CommandIds::about, false);
 
     ASSERT_TRUE (driver.hasActed());
     EXPECT_EQ ((int) disabledWhileOpen.size(), CommandIds::last);
     EXPECT_EQ (counter, 1) << "nothing was undone";
-    EXPECT_EQ (saves.size(), 1u) << "nothing was saved";
+    EXPECT_EQ (saves(), 1u) << "nothing was saved";
     EXPECT_TRUE (isEnabled (CommandIds::undo));
 }
 
@@ -288,8 +294,10 @@ TEST_F (ApplicationMenuTest, CommandsArrivingDuringADialogAreSwallowed)
     int counter = 0;
     performTransaction (counter);
     bool quitCalled = false;
+    test::ScriptedFilePicker picker;
+    x48061_application::FileDialogProcessor fileDialogs (picker, [&] { quitCalled = true; });
     x48061_menu::ApplicationCommandFlows flows;
-    flows.quit = [&] { quitCalled = true; };
+    flows.fileDialogs = &fileDialogs;
     manager().getCommands().setFlows (flows);
 
     ui::ModalDialogState::getInstance().setOpen (true);

@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
+#include "ScriptedFilePicker.h"
 
-#include "application/gui/AlertShellFileOperations.h"
+#include "application/gui/FileDialogProcessor.h"
 #include "data/DataEditStatus.h"
 #include "ui/ModalDialogScope.h"
 #include "ui/gui/AlertDialogComponent.h"
@@ -17,7 +18,8 @@ protected:
     void TearDown() override { application::DataEditStatus::getInstance().setModified (false); }
 
     test::ScopedInterfaceLanguage language { "en_US.UTF-8" };
-    x48061_application::AlertShellFileOperations operations;
+    test::ScriptedFilePicker picker;
+    x48061_application::FileDialogProcessor operations { picker, [] { FAIL() << "nothing quits here"; } };
 };
 
 TEST_F (ShellDialogsTest, DiscardCheckAsksYesNoCancel)

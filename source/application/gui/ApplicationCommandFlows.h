@@ -4,6 +4,11 @@
 
 #include <functional>
 
+namespace x48061_application
+{
+class FileDialogProcessor;
+}
+
 namespace x48061_menu
 {
 /** What the commands need from the application object: the flows it runs and
@@ -11,9 +16,8 @@ namespace x48061_menu
     command then does nothing. */
 struct ApplicationCommandFlows
 {
-    std::function<void()> save;    // command 3: Save (Save As when the library has no file)
-    std::function<void()> saveAs;  // command 4
-    std::function<void()> quit;    // command 16: the discard check, then quit
+    /** The file flows of commands 1 to 8, 10 to 16 and 36. */
+    x48061_application::FileDialogProcessor* fileDialogs = nullptr;
 
     /** The splash picture of the About box. */
     std::function<juce::Image()> getSplashImage;

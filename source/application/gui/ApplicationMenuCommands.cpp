@@ -1,7 +1,9 @@
 #include "application/gui/ApplicationMenuCommands.h"
 
+#include "application/gui/FileDialogProcessor.h"
 #include "application/gui/PreferencesDialog.h"
 #include "data/ApplicationUndoManager.h"
+#include "data/DataChangeBroadcaster.h"
 #include "data/SelectedProgramStatus.h"
 #include "data/SelectedTuningSlot.h"
 #include "midi/MidiCommunicationManager.h"
@@ -82,9 +84,22 @@ void ApplicationMenuCommands::performCommand (int commandId)
 
     switch (commandId)
     {
-        case CommandIds::saveLibrary:             call (flows.save); break;
-        case CommandIds::saveLibraryAs:           call (flows.saveAs); break;
-        case CommandIds::quit:                    call (flows.quit); break;
+        case CommandIds::newLibrary:              runFileFlow (&FileDialogProcessor::newLibrary); break;
+        case CommandIds::openLibrary:             runFileFlow (&FileDialogProcessor::open, true); break;
+        case CommandIds::saveLibrary:             runFileFlow (&FileDialogProcessor::save); break;
+        case CommandIds::saveLibraryAs:           runFileFlow (&FileDialogProcessor::saveAs); break;
+        case CommandIds::loadSingleProgram:       runFileFlow (&FileDialogProcessor::loadSingleProgram, true); break;
+        case CommandIds::saveSingleProgram:       runFileFlow (&FileDialogProcessor::saveSingleProgram); break;
+        case CommandIds::loadSingleScale:         runFileFlow (&FileDialogProcessor::loadSingleScale); break;
+        case CommandIds::saveSingleScale:         runFileFlow (&FileDialogProcessor::saveSingleScale); break;
+        case CommandIds::importScala:             runFileFlow (&FileDialogProcessor::importScala); break;
+        case CommandIds::importMap:               runFileFlow (&FileDialogProcessor::importMap); break;
+        case CommandIds::exportScala:             runFileFlow (&FileDialogProcessor::exportScala); break;
+        case CommandIds::importPresetFile:        runFileFlow (&FileDialogProcessor::importPreset); break;
+        case CommandIds::importToneDrafterFile:   runFileFlow (&FileDialogProcessor::importToneDrafterFile); break;
+        case CommandIds::makePresetFile:          runFileFlow (&FileDialogProcessor::makePresetFile); break;
+        case CommandIds::quit:                    runFileFlow (&FileDialogProcessor::quit); break;
+        case CommandIds::uninstallPresetsAndQuit: runFileFlow (&FileDialogProcessor::uninstallAllPresetsAndQuit); break;
         case CommandIds::undo:                    undo(); break;
         case CommandIds::redo:                    redo(); break;
         case CommandIds::receiveAll:              communication().receiveLibrary(); break;
@@ -98,8 +113,8 @@ void ApplicationMenuCommands::performCommand (int commandId)
         case CommandIds::about:                   showAbout(); break;
         case CommandIds::openDebugWindow:         openDebugWindow(); break;
 
-        // The file, clipboard, tuning-dialog, preferences and preset-window
-        // flows of the other commands are not part of this build yet.
+        // The clipboard, tuning-dialog, preferences and preset-window flows
+        // of the other commands are not part of this build yet.
         default: break;
     }
 }
@@ -140,5 +155,18 @@ void ApplicationMenuCommands::call (const std::function<void()>& flow)
 {
     if (flow != nullptr)
         flow();
+}
+
+void ApplicationMenuCommands::runFileFlow (bool (FileDialogProcessor::*flow)(), bool announceDataChange)
+{
+    if (flows.fileDialogs == nullptr)
+        return;
+
+    (flows.fileDialogs->*flow)();
+
+    // Open and Load Single Program tell the views about the library again
+    // whether or not they completed.
+    if (announceDataChange)
+        data::DataChangeBroadcaster::getInstance().notifyDataChanged();
 }
 } // namespace x48061_menu

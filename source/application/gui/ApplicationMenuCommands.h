@@ -43,6 +43,8 @@ private:
     void showAbout();
     void openDebugWindow();
     static void call (const std::function<void()>& flow);
+    using FileDialogProcessor = x48061_application::FileDialogProcessor;
+    void runFileFlow (bool (FileDialogProcessor::*flow)(), bool announceDataChange = false);
 
     std::array<juce::String, (size_t) CommandIds::last> names;
     ApplicationCommandFlows flows;

@@ -4,7 +4,7 @@
 #include "application/CommandLineProcessor.h"
 #include "application/FileAccessProcessor.h"
 #include "application/LibraryFileMemoryStore.h"
-#include "application/gui/AlertShellFileOperations.h"
+#include "application/gui/FileDialogProcessor.h"
 #include "application/gui/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
 #include "application/gui/ApplicationStartupSequence.h"
@@ -116,24 +116,23 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
         return selection.getNumSelected() > 0 ? selection.getSelected (0) : -1;
     };
 
-    hooks.fileOperations = std::make_unique<x48061_application::AlertShellFileOperations>();
+    // The file flows of the commands, the command line, dropped files and quitting.
+    hooks.fileOperations = std::make_unique<x48061_application::FileDialogProcessor> (filePicker, [] { quit(); });
     return hooks;
 }
 
 x48061_menu::ApplicationCommandFlows tessarineLibrarianApplication::makeCommandFlows()
 {
     x48061_menu::ApplicationCommandFlows flows;
-    flows.save = [] { x48061_application::AlertShellFileOperations().save(); };
-    flows.saveAs = [] { x48061_application::AlertShellFileOperations().saveAs(); };
-
-    flows.quit = [this]
-    {
-        if (x48061_application::ApplicationQuitFlow::mayQuit (startup.getHooks(), false))
-            quit();
-    };
-
+    flows.fileDialogs = &getFileDialogs();
     flows.getSplashImage = [] { return ui::ApplicationImages::getSplash(); };
     return flows;
+}
+
+x48061_application::FileDialogProcessor& tessarineLibrarianApplication::getFileDialogs()
+{
+    // makeApplicationHooks puts them there.
+    return static_cast<x48061_application::FileDialogProcessor&> (*startup.getHooks().fileOperations);
 }
 
 bool tessarineLibrarianApplication::startVirtualSynthesizer (const x48061_midi::VirtualSynthesizerOptions& options)

@@ -6,6 +6,8 @@
 #include "application/TerminationSignalWatcher.h"
 #include "application/gui/AlertCommunicationPresenter.h"
 #include "application/gui/ApplicationCommandFlows.h"
+#include "application/gui/FileDialogProcessor.h"
+#include "application/gui/NativeFilePicker.h"
 #include "application/gui/StartupScanListener.h"
 #include "midi/virtualsynth/VirtualSynthesizerSession.h"
 
@@ -35,6 +37,9 @@ private:
     /** The flows of the application's commands that belong to this object. */
     x48061_menu::ApplicationCommandFlows makeCommandFlows();
 
+    /** The file flows, held by the hooks as the shell's file operations. */
+    x48061_application::FileDialogProcessor& getFileDialogs();
+
     /** Starts the virtual synthesizer when the options ask for it; false (with
         the message on the standard error) when its memory or log file cannot
         be used. */
@@ -49,6 +54,7 @@ private:
 
     x48061_application::AlertCommunicationPresenter communicationPresenter;
     x48061_preferences::PreferencesWriteWarningSetting writeWarningSetting;
+    application::NativeFilePicker filePicker;
     x48061_application::ApplicationStartupProcess startup;
     std::unique_ptr<x48061_application::StartupScanListener> scanListener;
     std::unique_ptr<x48061_midi::VirtualSynthesizerSession> virtualSynthesizer;

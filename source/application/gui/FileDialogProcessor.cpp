@@ -1,0 +1,298 @@
+#include "application/gui/FileDialogProcessor.h"
+
+#include "application/FileAccessProcessor.h"
+#include "application/gui/FileDiscardChecker.h"
+#include "data/CBWXResource.h"
+#include "data/LastSavedFileStatus.h"
+#include "data/SelectedProgramStatus.h"
+#include "data/SelectedTuningSlot.h"
+#include "file/FileErrorMessages.h"
+#include "file/FileExtensionChecker.h"
+#include "file/FileResultCodes.h"
+#include "file/LibraryFileNames.h"
+#include "file/PresetFileManager.h"
+#include "ui/ModalDialogScope.h"
+#include "ui/gui/AlertDialog.h"
+#include "ui/gui/AlertDialogComponent.h"
+
+namespace x48061_application
+{
+namespace
+{
+using Names = x48061_file::LibraryFileNames;
+using Mode = application::FilePicker::Mode;
+
+constexpr const char* scalaExtension = ".scl";
+constexpr const char* keyboardMapExtension = ".kbm";
+
+juce::String text (const char* key)
+{
+    return CBWXResource::getInstance().getText (key);
+}
+
+/** The user tuning of the selected tuning slot: an octave for slots 0 to 5,
+    otherwise a scale (slots 6 to 11; the readers handle any other number). */
+struct SelectedTuning
+{
+    SelectedTuning()
+    {
+        const auto& slot = x48061_data::SelectedTuningSlot::getInstance();
+        isOctave = slot.isOctaveSlot();
+        index = isOctave ? slot.getSlot() : slot.getSlot() - x48061_data::SelectedTuningSlot::firstScaleSlot;
+    }
+
+    const char* pick (const char* octaveText, const char* scaleText) const { return isOctave ? octaveText : scaleText; }
+
+    bool isOctave;
+    int index;
+};
+} // namespace
+
+FileDialogProcessor::FileDialogProcessor (application::FilePicker& pickerToUse, std::function<void()> quit,
+                                          PresetInformationRequest presetInformation, std::ostream& diagnosticStream)
+    : picker (pickerToUse),
+      quitApplication (std::move (quit)),
+      askPresetInformation (std::move (presetInformation)),
+      diagnostics (diagnosticStream)
+{
+}
+
+bool FileDialogProcessor::newLibrary()
+{
+    if (checkDiscard() != application::FileDiscardChecker::goOn)
+        return false;
+
+    FileAccessProcessor().newLibrary();
+    return true;
+}
+
+bool FileDialogProcessor::open()
+{
+    // Unsaved changes are given up only once a file has been chosen and read.
+    if (checkDiscard() != application::FileDiscardChecker::goOn)
+        return false;
+
+    const auto file = choose (Mode::open, "FileOpenLibraryTitle", { Names::libraryExtension });
+    return file.has_value() && readSucceeded (openLibrary (*file));
+}
+
+bool FileDialogProcessor::save()
+{
+    const auto path = application::LastSavedFileStatus::getInstance().getLastSavedFile();
+
+    if (path.isEmpty())
+        return saveAs();
+
+    return writeSucceeded (FileAccessProcessor().saveLibrary (juce::File (path)));
+}
+
+bool FileDialogProcessor::saveAs()
+{
+    const auto file = chooseOfKind (Mode::save, "FileSaveLibraryTitle", Names::libraryExtension);
+    return file.has_value() && writeSucceeded (FileAccessProcessor().saveLibrary (*file));
+}
+
+bool FileDialogProcessor::loadSingleProgram()
+{
+    // The program is taken before the dialog: the list stays usable while a
+    // native dialog is open.
+    const auto program = firstSelectedProgram();
+
+    if (program < 0)
+        return false;
+
+    const auto file = choose (Mode::open, "FileLoadProgramTitle", { Names::programExtension });
+    return file.has_value() && readSucceeded (loadProgram (*file, program));
+}
+
+bool FileDialogProcessor::saveSingleProgram()
+{
+    const auto program = firstSelectedProgram();
+
+    if (program < 0)
+        return false;
+
+    const auto file = chooseOfKind (Mode::save, "FileSaveProgramTitle", Names::programExtension);
+    return file.has_value() && writeSucceeded (FileAccessProcessor().saveProgram (*file, program));
+}
+
+bool FileDialogProcessor::loadSingleScale()
+{
+    const SelectedTuning tuning;
+
+    if (tuning.isOctave)
+    {
+        const auto file = choose (Mode::open, "FileLoadTuneOctTitle", { ".tsrntuno", ".cnrltuno", ".srvltuno", ".cnrlvxtuno" });
+        return file.has_value() && readSucceeded (FileAccessProcessor().loadTuneOct (*file, tuning.index));
+    }
+
+    const auto file = choose (Mode::open, "FileLoadTuneScaleTitle", { ".tsrntuns", ".cnrltuns", ".srvltuns", ".cnrlvxtuns" });
+    return file.has_value() && readSucceeded (FileAccessProcessor().loadTuneScale (*file, tuning.index));
+}
+
+bool FileDialogProcessor::saveSingleScale()
+{
+    const SelectedTuning tuning;
+    const auto file = chooseOfKind (Mode::save, tuning.pick ("FileSaveTuneOctTitle", "FileSaveTuneScaleTitle"),
+                                    tuning.pick (Names::tuneOctExtension, Names::tuneScaleExtension));
+
+    if (! file.has_value())
+        return false;
+
+    return writeSucceeded (tuning.isOctave ? FileAccessProcessor().saveTuneOct (*file, tuning.index)
+                                           : FileAccessProcessor().saveTuneScale (*file, tuning.index));
+}
+
+bool FileDialogProcessor::importScala()
+{
+    const SelectedTuning tuning;
+    const auto file = choose (Mode::open, tuning.pick ("FileImportTuneOctTitle", "FileImportTuneScaleTitle"), { scalaExtension });
+    return file.has_value() && readSucceeded (FileAccessProcessor().importScala (*file));
+}
+
+bool FileDialogProcessor::importMap()
+{
+    const SelectedTuning tuning;
+    const auto file = choose (Mode::open, tuning.pick ("FileImportTuneMapOctTitle", "FileImportTuneMapScaleTitle"), { keyboardMapExtension });
+    return file.has_value() && readSucceeded (FileAccessProcessor().importMap (*file));
+}
+
+bool FileDialogProcessor::exportScala()
+{
+    // The keyboard map is computed from what writing the scale stored, so the
+    // scale is always written first.
+    const SelectedTuning tuning;
+    const auto scaleFile = chooseOfKind (Mode::save, tuning.pick ("FileExportTuneOctScalaTitle", "FileExportTuneScaleScalaTitle"), scalaExtension);
+
+    if (! scaleFile.has_value() || ! writeSucceeded (FileAccessProcessor().exportScala (*scaleFile)))
+        return false;
+
+    const auto mapFile = chooseOfKind (Mode::save, tuning.pick ("FileExportTuneOctMapTitle", "FileExportTuneScaleMapTitle"), keyboardMapExtension);
+    return mapFile.has_value() && writeSucceeded (FileAccessProcessor().exportMap (*mapFile));
+}
+
+bool FileDialogProcessor::importPreset()
+{
+    const auto file = chooseOfKind (Mode::open, "FileImportPresetTitle", Names::presetExtension);
+    return file.has_value() && readSucceeded (importPresetFile (*file));
+}
+
+bool FileDialogProcessor::makePresetFile()
+{
+    if (askPresetInformation == nullptr)
+    {
+        diagnostics << "The preset information dialog is not part of this build; no preset file is made" << std::endl;
+        return false;
+    }
+
+    const auto file = chooseOfKind (Mode::save, "FileSavePresetTitle", Names::presetExtension);
+
+    if (! file.has_value())
+        return false;
+
+    // Closing the information dialog without OK writes nothing: only OK
+    // collects the fields.
+    const auto information = askPresetInformation();
+    return information.has_value() && writeSucceeded (FileAccessProcessor().makePresetFile (*file, *information));
+}
+
+bool FileDialogProcessor::importToneDrafterFile()
+{
+    const auto file = chooseOfKind (Mode::open, "FileImportTdTitle", Names::toneDrafterExtension);
+    return file.has_value() && readSucceeded (FileAccessProcessor().importToneDrafterFile (*file));
+}
+
+bool FileDialogProcessor::quit()
+{
+    if (checkDiscard() != application::FileDiscardChecker::goOn)
+        return false;
+
+    quitApplication();
+    return true;
+}
+
+bool FileDialogProcessor::uninstallAllPresetsAndQuit()
+{
+    if (checkDiscard() != application::FileDiscardChecker::goOn)
+        return false;
+
+    x48061_file::PresetFileManager::getInstance().uninstallAll();
+    quitApplication();
+    return true;
+}
+
+int FileDialogProcessor::checkDiscard()
+{
+    return application::FileDiscardChecker ([this] { return save(); }).check();
+}
+
+int FileDialogProcessor::openLibrary (const juce::File& file)
+{
+    return FileAccessProcessor().openLibrary (file);
+}
+
+int FileDialogProcessor::loadProgram (const juce::File& file, int programNumber)
+{
+    return FileAccessProcessor().loadProgram (file, programNumber);
+}
+
+int FileDialogProcessor::importPresetFile (const juce::File& file)
+{
+    return FileAccessProcessor().importPresetFile (file);
+}
+
+void FileDialogProcessor::showReadError (int code)
+{
+    ui::AlertDialog::show (AlertDialogComponent::okType, text ("CommonErrorDialogTitle"),
+                           x48061_file::FileErrorMessages::getReadErrorMessage (code));
+}
+
+void FileDialogProcessor::showWriteError (int code)
+{
+    ui::AlertDialog::show (AlertDialogComponent::okType, text ("CommonErrorDialogTitle"),
+                           x48061_file::FileErrorMessages::getWriteErrorMessage (code));
+}
+
+std::optional<juce::File> FileDialogProcessor::choose (Mode mode, const char* titleKey, std::initializer_list<const char*> extensions)
+{
+    const ui::ModalDialogScope scope;
+
+    if (! scope.ownsDialogState())
+        return std::nullopt;
+
+    juce::StringArray patterns;
+
+    for (const auto* extension : extensions)
+        patterns.add (juce::String ("*") + extension);
+
+    return picker.pick ({ mode, text (titleKey), patterns.joinIntoString (";") });
+}
+
+std::optional<juce::File> FileDialogProcessor::chooseOfKind (Mode mode, const char* titleKey, const char* extension)
+{
+    const auto file = choose (mode, titleKey, { extension });
+    return file.has_value() ? std::optional (file::FileExtensionChecker (extension).applyTo (*file)) : std::nullopt;
+}
+
+bool FileDialogProcessor::readSucceeded (int result)
+{
+    if (result != x48061_file::readNoError)
+        showReadError (result);
+
+    return result == x48061_file::readNoError;
+}
+
+bool FileDialogProcessor::writeSucceeded (int result)
+{
+    if (result != x48061_file::writeNoError)
+        showWriteError (result);
+
+    return result == x48061_file::writeNoError;
+}
+
+int FileDialogProcessor::firstSelectedProgram()
+{
+    const auto& selection = ui::SelectedProgramStatus::getInstance();
+    return selection.getNumSelected() > 0 ? selection.getSelected (0) : -1;
+}
+} // namespace x48061_application

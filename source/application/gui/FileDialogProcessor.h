@@ -1,0 +1,87 @@
+#pragma once
+
+#include "application/ShellFileOperations.h"
+#include "application/gui/FilePicker.h"
+#include "data/PresetInformation.h"
+
+#include <functional>
+#include <initializer_list>
+#include <iostream>
+#include <optional>
+
+namespace x48061_application
+{
+/** The user-facing file flows of the File menu, the command line and dropped
+    files: the file dialog, the question about unsaved changes, the operation
+    of FileAccessProcessor and the error alert when it fails. Keeps no state of
+    its own. File dialogs and alerts are shown only while no other modal dialog
+    is open; a flow that meets one does nothing. */
+class FileDialogProcessor : public ShellFileOperations
+{
+public:
+    /** The preset information for a new preset file, or nothing when the user
+        cancelled or closed the dialog. */
+    using PresetInformationRequest = std::function<std::optional<x48061_data::PresetInformation>()>;
+
+    /** quitApplication ends the message loop. Without askPresetInformation,
+        Make Preset File reports on the diagnostics stream that it cannot ask
+        and writes nothing. */
+    FileDialogProcessor (application::FilePicker& picker, std::function<void()> quitApplication,
+                         PresetInformationRequest askPresetInformation = {}, std::ostream& diagnostics = std::cout);
+
+    // The flows, one per command; each returns whether it completed.
+    bool newLibrary();
+    bool open();
+    /** Save As when the library has no file yet. */
+    bool save();
+    bool saveAs();
+    /** Into or from the first selected program; nothing without a selection. */
+    bool loadSingleProgram();
+    bool saveSingleProgram();
+    /** The selected tuning slot decides: a user octave for slots 0 to 5, a
+        user scale for slots 6 to 11. */
+    bool loadSingleScale();
+    bool saveSingleScale();
+    bool importScala();
+    bool importMap();
+    /** A scale file, then its keyboard map. */
+    bool exportScala();
+    bool importPreset();
+    bool makePresetFile();
+    /** Replaces the library without asking about unsaved changes. */
+    bool importToneDrafterFile();
+    bool quit();
+    bool uninstallAllPresetsAndQuit();
+
+    /** The question about unsaved changes (FileDiscardChecker's answer). */
+    int checkDiscard() override;
+
+    int openLibrary (const juce::File& file) override;
+    int loadProgram (const juce::File& file, int programNumber) override;
+    int importPresetFile (const juce::File& file) override;
+
+    void showReadError (int code) override;
+    void showWriteError (int code);
+
+private:
+    /** Asks for a file within a modal dialog scope; nothing when cancelled or
+        when another dialog is open. */
+    std::optional<juce::File> choose (application::FilePicker::Mode mode, const char* titleKey,
+                                      std::initializer_list<const char*> extensions);
+
+    /** A dialog for one kind of file; the chosen file gets the kind's
+        extension in place of its own (save dialogs and some imports). */
+    std::optional<juce::File> chooseOfKind (application::FilePicker::Mode mode, const char* titleKey, const char* extension);
+
+    /** Whether a result is 0; any other result is shown in the error alert. */
+    bool readSucceeded (int result);
+    bool writeSucceeded (int result);
+
+    static int firstSelectedProgram();
+
+    application::FilePicker& picker;
+    std::function<void()> quitApplication;
+    PresetInformationRequest askPresetInformation;
+    std::ostream& diagnostics;
+};
+} // namespace x48061_application

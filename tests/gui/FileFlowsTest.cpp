@@ -1,0 +1,564 @@
+#include "FileFlowsFixture.h"
+
+#include "data/PresetData.h"
+#include "file/FileErrorMessages.h"
+#include "file/FileResultCodes.h"
+#include "file/LibraryFileReader.h"
+#include "file/PresetFileReader.h"
+#include "file/PresetFileWriter.h"
+#include "file/ProgramFileReader.h"
+#include "file/TuneOctFileReader.h"
+#include "file/TuneOctFileWriter.h"
+#include "file/TuneScaleFileReader.h"
+#include "file/TuneScaleFileWriter.h"
+#include "support/ToneDrafterTestFile.h"
+#include "ui/ModalDialogScope.h"
+
+namespace
+{
+using Mode = application::FilePicker::Mode;
+using x48061_data::SelectedTuningSlot;
+
+/** The file flows as the File menu runs them, with their file dialogs
+    answered by a scripted picker and their questions and alerts answered in
+    the real message dialog. */
+class FileFlowsTest : public test::FileFlowsFixture
+{
+protected:
+    static juce::String firstProgramName() { return library().getProgram (0).getName().trimEnd(); }
+
+    static juce::String readFirstProgramName (const juce::File& file)
+    {
+        x48061_data::LibraryData read;
+        EXPECT_EQ (x48061_file::LibraryFileReader (&read).read (file), x48061_file::readNoError) << file.getFullPathName();
+        return read.getProgram (0).getName().trimEnd();
+    }
+
+    static juce::String readError (int code) { return x48061_file::FileErrorMessages::getReadErrorMessage (code); }
+    static juce::String writeError (int code) { return x48061_file::FileErrorMessages::getWriteErrorMessage (code); }
+
+    juce::File writeText (const juce::String& name, const juce::String& text) const
+    {
+        const auto file = folder.getFile (name);
+        EXPECT_TRUE (file.replaceWithText (text));
+        return file;
+    }
+
+    juce::File writeScaleFile (const juce::String& name) const
+    {
+        const x48061_data::TuneScaleData scale;
+        const auto file = folder.getFile (name);
+        EXPECT_EQ (x48061_file::TuneScaleFileWriter (&scale).write (file), x48061_file::writeNoError);
+        return file;
+    }
+
+    std::vector<juce::String> askedTitles() const
+    {
+        std::vector<juce::String> titles;
+
+        for (const auto& asked : picker.asked)
+            titles.push_back (asked.title);
+
+        return titles;
+    }
+};
+
+TEST_F (FileFlowsTest, SaveOnAnUntitledLibraryBecomesSaveAs)
+{
+    openWindow();
+    renameProgram (0, "Mine");
+    EXPECT_TRUE (titleBecomes ("Untitled*"));
+
+    // Cancelling the dialog saves nothing.
+    picker.willAnswer (std::nullopt);
+    EXPECT_FALSE (flows.save());
+    EXPECT_TRUE (isModified());
+    EXPECT_TRUE (lastSavedFile().isEmpty());
+
+    // A name typed with another extension gets the library's.
+    picker.willAnswer (folder.getFile ("notes.txt"));
+    EXPECT_TRUE (flows.save());
+
+    const auto saved = folder.getFile ("notes.tsrnlib");
+    EXPECT_EQ (readFirstProgramName (saved), "Mine");
+    EXPECT_FALSE (folder.getFile ("notes.txt").exists());
+    EXPECT_EQ (lastSavedFile(), saved.getFullPathName());
+    EXPECT_FALSE (isModified());
+    EXPECT_TRUE (undoManager().canUndo()) << "saving keeps the history";
+    EXPECT_TRUE (titleBecomes ("notes.tsrnlib"));
+
+    ASSERT_EQ (picker.asked.size(), 2u);
+
+    for (const auto& asked : picker.asked)
+    {
+        EXPECT_EQ (asked.mode, Mode::save);
+        EXPECT_EQ (asked.title, "Save Library File");
+        EXPECT_EQ (asked.filter, "*.tsrnlib");
+        EXPECT_TRUE (asked.dialogStateSet) << "commands are off while the dialog is open";
+    }
+
+    EXPECT_FALSE (ui::ModalDialogState::getInstance().isOpen());
+
+    // Now that it has a file, Save writes there without asking.
+    renameProgram (0, "Changed");
+    EXPECT_TRUE (flows.save());
+    EXPECT_EQ (readFirstProgramName (saved), "Changed");
+    EXPECT_EQ (picker.asked.size(), 2u);
+    EXPECT_TRUE (titleBecomes ("notes.tsrnlib"));
+
+    // Save As always asks.
+    picker.willAnswer (folder.getFile ("copy"));
+    EXPECT_TRUE (flows.saveAs());
+    EXPECT_EQ (readFirstProgramName (folder.getFile ("copy.tsrnlib")), "Changed");
+    EXPECT_TRUE (titleBecomes ("copy.tsrnlib"));
+}
+
+TEST_F (FileFlowsTest, OpenAsksAboutUnsavedChangesFirst)
+{
+    struct Case
+    {
+        const char* name;
+        int answer;                               // the discard question's button
+        std::vector<const char*> files;           // the file dialogs' answers; "" cancels
+        std::vector<juce::String> expectedDialogs;
+        bool expectedOpened;
+        bool expectedSavedFirst;
+    };
+
+    const Case cases[] = {
+        { "Cancel stops at once", 3, {}, {}, false, false },
+        { "No, then a file", 2, { "other.tsrnlib" }, { "Open Library File" }, true, false },
+        { "No, then the dialog cancelled: the changes stay", 2, { "" }, { "Open Library File" }, false, false },
+        { "Yes saves the untitled library first", 1, { "saved", "other.tsrnlib" },
+          { "Save Library File", "Open Library File" }, true, true },
+        { "Yes with Save As cancelled stops", 1, { "" }, { "Save Library File" }, false, false },
+    };
+
+    openWindow();
+    const auto other = writeLibraryFile ("other.tsrnlib", "Other");
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        picker.asked.clear();
+        application::LastSavedFileStatus::getInstance().setLastSavedFile ({});
+        folder.getFile ("saved.tsrnlib").deleteFile();
+        library().initialise();
+        renameProgram (0, "Unsaved");
+
+        for (const auto* answer : c.files)
+            picker.willAnswer (juce::String (answer).isEmpty() ? std::nullopt : std::optional (folder.getFile (answer)));
+
+        const test::DialogScript dialogs ({ discardQuestion (c.answer) });
+        EXPECT_EQ (flows.open(), c.expectedOpened);
+        EXPECT_TRUE (dialogs.isDone());
+        EXPECT_EQ (askedTitles(), c.expectedDialogs);
+        EXPECT_TRUE (picker.allAnswered());
+
+        EXPECT_EQ (folder.getFile ("saved.tsrnlib").existsAsFile(), c.expectedSavedFirst);
+
+        if (c.expectedSavedFirst)
+        {
+            EXPECT_EQ (readFirstProgramName (folder.getFile ("saved.tsrnlib")), "Unsaved");
+        }
+
+        if (c.expectedOpened)
+        {
+            EXPECT_EQ (firstProgramName(), "Other");
+            EXPECT_FALSE (isModified());
+            EXPECT_FALSE (undoManager().canUndo());
+            EXPECT_TRUE (titleBecomes ("other.tsrnlib"));
+        }
+        else
+        {
+            EXPECT_EQ (firstProgramName(), "Unsaved");
+            EXPECT_TRUE (isModified());
+            EXPECT_TRUE (undoManager().canUndo());
+            EXPECT_TRUE (titleBecomes ("Untitled*"));
+        }
+    }
+
+    // An unmodified library is replaced without a question.
+    library().initialise();
+    application::DataEditStatus::getInstance().setModified (false);
+    picker.willAnswer (other);
+    EXPECT_TRUE (flows.open());
+    EXPECT_EQ (firstProgramName(), "Other");
+}
+
+TEST_F (FileFlowsTest, NewGivesAnUntitledInitialLibraryWithoutHistory)
+{
+    openWindow();
+    picker.willAnswer (writeLibraryFile ("old.tsrnlib", "Old"));
+    ASSERT_TRUE (flows.open());
+    renameProgram (1, "Edited");
+    EXPECT_TRUE (titleBecomes ("old.tsrnlib*"));
+
+    {
+        const test::DialogScript dialogs ({ discardQuestion (3) });
+        EXPECT_FALSE (flows.newLibrary());
+        EXPECT_TRUE (dialogs.isDone());
+        EXPECT_EQ (firstProgramName(), "Old");
+    }
+
+    const test::DialogScript dialogs ({ discardQuestion (2) });
+    EXPECT_TRUE (flows.newLibrary());
+    EXPECT_TRUE (dialogs.isDone());
+    EXPECT_EQ (library().getProgram (0).getBlock(), x48061_data::ProgramData::getInitialBlock());
+    EXPECT_EQ (library().getProgram (1).getBlock(), x48061_data::ProgramData::getInitialBlock());
+    EXPECT_TRUE (lastSavedFile().isEmpty());
+    EXPECT_FALSE (isModified());
+    EXPECT_FALSE (undoManager().canUndo());
+    EXPECT_TRUE (titleBecomes ("Untitled"));
+}
+
+TEST_F (FileFlowsTest, FailuresChangeNothingAndShowTheirText)
+{
+    openWindow();
+    const auto saved = writeLibraryFile ("kept.tsrnlib", "Kept");
+    picker.willAnswer (saved);
+    ASSERT_TRUE (flows.open());
+    renameProgram (0, "Unsaved");
+    const auto savedBytes = saved.loadFileAsString();
+
+    // Saving over a read-only file keeps the file and the changes.
+    ASSERT_TRUE (saved.setReadOnly (true));
+    {
+        const test::DialogScript dialogs ({ errorAlert (writeError (x48061_file::writeErrorDeleteFile)) });
+        EXPECT_FALSE (flows.save());
+        EXPECT_TRUE (dialogs.isDone());
+    }
+    EXPECT_EQ (writeError (x48061_file::writeErrorDeleteFile), "Cannot delete the existing file.");
+    EXPECT_EQ (saved.loadFileAsString(), savedBytes);
+    EXPECT_TRUE (isModified());
+    EXPECT_TRUE (titleBecomes ("kept.tsrnlib*"));
+    ASSERT_TRUE (saved.setReadOnly (false));
+
+    // Saving into a folder that is gone.
+    picker.willAnswer (folder.getFile ("gone/x.tsrnlib"));
+    {
+        const test::DialogScript dialogs ({ errorAlert ("Failed to access the file.") });
+        EXPECT_FALSE (flows.saveAs());
+        EXPECT_TRUE (dialogs.isDone());
+    }
+    EXPECT_EQ (lastSavedFile(), saved.getFullPathName());
+
+    // Reading: a file that is not a library, a missing file, a scale file
+    // offered as a program, a Scala file without pitches, a broken preset pack.
+    struct ReadCase
+    {
+        const char* name;
+        std::function<bool()> flow;
+        bool asksAboutChanges;
+        juce::File file;
+        juce::String message;
+    };
+
+    const ReadCase readCases[] = {
+        { "not a library", [this] { return flows.open(); }, true, writeText ("text.tsrnlib", "hello"), "The file is not supported format file." },
+        { "a missing library", [this] { return flows.open(); }, true, folder.getFile ("missing.tsrnlib"), "Failed to open the file." },
+        { "a scale as a program", [this] { return flows.loadSingleProgram(); }, false, writeScaleFile ("scale.tsrnprog"),
+          readError (x48061_file::readErrorProgramDataMissing) },
+        { "a scale without pitches", [this] { return flows.importScala(); }, false, writeText ("empty.scl", "! empty\nnothing\n x\n"),
+          "Failed to import scala data." },
+        { "a broken preset pack", [this] { return flows.importPreset(); }, false, writeText ("broken.tsrnpreset", "x"), "Failed to import preset data." },
+    };
+
+    const auto scaleBefore = library().getTuneScale (0).getBlock();
+    const auto historyBefore = undoManager().getUndoDescriptions();
+
+    for (const auto& c : readCases)
+    {
+        SCOPED_TRACE (c.name);
+
+        // The question of Open is answered No: the changes go only when a
+        // library has been read.
+        std::vector<test::DialogScript::Answer> answers { errorAlert (c.message) };
+
+        if (c.asksAboutChanges)
+            answers.insert (answers.begin(), discardQuestion (2));
+
+        const test::DialogScript dialogs (answers);
+        picker.willAnswer (c.file);
+        EXPECT_FALSE (c.flow());
+        EXPECT_TRUE (dialogs.isDone());
+
+        EXPECT_EQ (firstProgramName(), "Unsaved");
+        EXPECT_EQ (library().getTuneScale (0).getBlock(), scaleBefore);
+        EXPECT_EQ (undoManager().getUndoDescriptions(), historyBefore);
+        EXPECT_TRUE (isModified());
+        EXPECT_EQ (lastSavedFile(), saved.getFullPathName());
+        EXPECT_EQ (x48061_data::DataCenter::getInstance().getPresetLibrary().getNumPresets(), 0);
+    }
+
+    EXPECT_TRUE (titleBecomes ("kept.tsrnlib*"));
+}
+
+TEST_F (FileFlowsTest, SingleProgramsGoToAndComeFromTheFirstSelectedProgram)
+{
+    openWindow();
+    renameProgram (4, "Lead");
+    application::DataEditStatus::getInstance().setModified (false);
+    undoManager().clearUndoHistory();
+    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 4 });
+
+    picker.willAnswer (folder.getFile ("lead.prog"));
+    EXPECT_TRUE (flows.saveSingleProgram());
+    x48061_data::ProgramData saved;
+    ASSERT_EQ (x48061_file::ProgramFileReader (&saved).read (folder.getFile ("lead.tsrnprog")), x48061_file::readNoError);
+    EXPECT_EQ (saved.getName().trimEnd(), "Lead");
+    EXPECT_FALSE (isModified());
+
+    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 9, 2 });
+    picker.willAnswer (folder.getFile ("lead.tsrnprog"));
+    EXPECT_TRUE (flows.loadSingleProgram());
+    EXPECT_EQ (library().getProgram (9).getName().trimEnd(), "Lead");
+    EXPECT_EQ (undoManager().getUndoDescription(), "LoadProgram");
+    EXPECT_TRUE (isModified());
+    EXPECT_TRUE (titleBecomes ("Untitled*"));
+
+    // Undo gives the slot its program back.
+    ASSERT_TRUE (undoManager().undo());
+    EXPECT_EQ (library().getProgram (9).getBlock(), x48061_data::ProgramData::getInitialBlock());
+
+    EXPECT_EQ (askedTitles(), (std::vector<juce::String> { "Save Program File", "Load Program File" }));
+    EXPECT_EQ (picker.asked[0].filter, "*.tsrnprog");
+    EXPECT_EQ (picker.asked[1].mode, Mode::open);
+
+    // Without a selected program there is nothing to load into or save.
+    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({});
+    EXPECT_FALSE (flows.loadSingleProgram());
+    EXPECT_FALSE (flows.saveSingleProgram());
+    EXPECT_EQ (picker.asked.size(), 2u);
+}
+
+TEST_F (FileFlowsTest, SingleScalesFollowTheSelectedTuningSlot)
+{
+    struct Case
+    {
+        int slot;
+        const char* saveTitle;
+        const char* loadTitle;
+        const char* loadFilter;
+        const char* extension;
+    };
+
+    const Case cases[] = {
+        { 3, "Save Octave Tuning File", "Load Octave Tuning File", "*.tsrntuno;*.cnrltuno;*.srvltuno;*.cnrlvxtuno", ".tsrntuno" },
+        { 8, "Save Scale Tuning File", "Load Scale Tuning File", "*.tsrntuns;*.cnrltuns;*.srvltuns;*.cnrlvxtuns", ".tsrntuns" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.slot);
+        picker.asked.clear();
+        undoManager().clearUndoHistory();
+        SelectedTuningSlot::getInstance().setSlot (c.slot);
+        const auto isOctave = c.slot < SelectedTuningSlot::firstScaleSlot;
+        const auto index = isOctave ? c.slot : c.slot - SelectedTuningSlot::firstScaleSlot;
+
+        // The slot's tuning, saved under a name without extension.
+        if (isOctave)
+            library().getTuneOct (index).setEntry (0, { 1, 2, 3 });
+        else
+            library().getTuneScale (index).setEntry (60, { 61, 2, 3 });
+
+        const auto tuningBlock = [&]
+        {
+            const auto block = [] (const auto& tuning) { return std::vector<uint8_t> (tuning.begin(), tuning.end()); };
+            return isOctave ? block (library().getTuneOct (index).getBlock()) : block (library().getTuneScale (index).getBlock());
+        };
+        const auto saved = tuningBlock();
+
+        picker.willAnswer (folder.getFile ("tuning"));
+        EXPECT_TRUE (flows.saveSingleScale());
+        const auto file = folder.getFile (juce::String ("tuning") + c.extension);
+        ASSERT_TRUE (file.existsAsFile());
+
+        // Loaded back after the slot was cleared: one undo step.
+        library().initialise();
+        picker.willAnswer (file);
+        EXPECT_TRUE (flows.loadSingleScale());
+        EXPECT_EQ (tuningBlock(), saved);
+        EXPECT_EQ (undoManager().getUndoDescription(), isOctave ? "LoadTuneOct" : "LoadTuneScale");
+
+        ASSERT_EQ (picker.asked.size(), 2u);
+        EXPECT_EQ (picker.asked[0].title, c.saveTitle);
+        EXPECT_EQ (picker.asked[0].filter, juce::String ("*") + c.extension);
+        EXPECT_EQ (picker.asked[1].title, c.loadTitle);
+        EXPECT_EQ (picker.asked[1].filter, c.loadFilter);
+    }
+}
+
+TEST_F (FileFlowsTest, ScalaFilesInAndOut)
+{
+    openWindow();
+    SelectedTuningSlot::getInstance().setSlot (8);
+    const auto before = library().getTuneScale (2).getBlock();
+
+    // A map first, then a scale: the map changes no tuning and no history.
+    picker.willAnswer (writeText ("middle.kbm", "! middle.kbm\n0\n0\n127\n60\n69\n440.0\n1\n"));
+    EXPECT_TRUE (flows.importMap());
+    EXPECT_FALSE (undoManager().canUndo());
+    EXPECT_FALSE (isModified());
+
+    picker.willAnswer (writeText ("five.scl", "! five.scl\nFive equal steps\n 5\n!\n 240.0\n 480.0\n 720.0\n 960.0\n 2/1\n"));
+    EXPECT_TRUE (flows.importScala());
+    EXPECT_NE (library().getTuneScale (2).getBlock(), before);
+    EXPECT_TRUE (undoManager().canUndo());
+    EXPECT_TRUE (isModified());
+    EXPECT_TRUE (titleBecomes ("Untitled*"));
+
+    // Export: the scale, then its keyboard map, each with its extension.
+    picker.willAnswer (folder.getFile ("out.txt"));
+    picker.willAnswer (folder.getFile ("out"));
+    EXPECT_TRUE (flows.exportScala());
+    EXPECT_TRUE (folder.getFile ("out.scl").loadFileAsString().startsWith ("! out.scl"));
+    EXPECT_TRUE (folder.getFile ("out.kbm").loadFileAsString().startsWith ("! out.kbm"));
+
+    // Cancelling the map's dialog keeps the scale file alone.
+    picker.willAnswer (folder.getFile ("alone.scl"));
+    picker.willAnswer (std::nullopt);
+    EXPECT_FALSE (flows.exportScala());
+    EXPECT_TRUE (folder.getFile ("alone.scl").existsAsFile());
+    EXPECT_FALSE (folder.getFile ("alone.kbm").existsAsFile());
+
+    EXPECT_EQ (askedTitles(), (std::vector<juce::String> { "Import Scale Tuning Map File", "Import Scale Tuning File",
+                                                           "Export Scale Tuning File", "Export Scale Tuning Map File",
+                                                           "Export Scale Tuning File", "Export Scale Tuning Map File" }));
+    EXPECT_EQ (picker.asked[0].filter, "*.kbm");
+    EXPECT_EQ (picker.asked[1].filter, "*.scl");
+
+    // In an octave slot the octave's titles.
+    SelectedTuningSlot::getInstance().setSlot (0);
+    picker.asked.clear();
+    picker.willAnswer (std::nullopt);
+    picker.willAnswer (std::nullopt);
+    picker.willAnswer (std::nullopt);
+    flows.importScala();
+    flows.importMap();
+    flows.exportScala();
+    EXPECT_EQ (askedTitles(), (std::vector<juce::String> { "Import Octave Tuning File", "Import Octave Tuning Map File",
+                                                           "Export Octave Tuning File" }));
+}
+
+TEST_F (FileFlowsTest, PresetPacksAreInstalledAndMade)
+{
+    openWindow();
+    renameProgram (0, "Shared");
+    application::DataEditStatus::getInstance().setModified (false);
+
+    // Made from the library with the information the dialog collected.
+    presetInformation = x48061_data::PresetInformation { "Test Pack", "Test Pack", "Me", "", "2026/12/14", "", 1, 100 };
+    picker.willAnswer (folder.getFile ("pack.zip"));
+    EXPECT_TRUE (flows.makePresetFile());
+    const auto pack = folder.getFile ("pack.tsrnpreset");
+    x48061_data::PresetData made;
+    ASSERT_EQ (x48061_file::PresetFileReader (&made).read (pack), x48061_file::readNoError);
+    EXPECT_EQ (made.getInformation(), *presetInformation);
+    EXPECT_EQ (made.getProgram (0).getName().trimEnd(), "Shared");
+
+    // Closing or cancelling the information dialog writes nothing.
+    presetInformation.reset();
+    picker.willAnswer (folder.getFile ("not made.tsrnpreset"));
+    EXPECT_FALSE (flows.makePresetFile());
+    EXPECT_FALSE (folder.getFile ("not made.tsrnpreset").exists());
+
+    // Installed, whatever extension the chosen name had.
+    ASSERT_TRUE (pack.copyFileTo (folder.getFile ("copy.tsrnpreset")));
+    picker.willAnswer (folder.getFile ("copy.txt"));
+    EXPECT_TRUE (flows.importPreset());
+    EXPECT_EQ (x48061_file::PresetFileManager::getInstance().getNumPresets(), 1);
+    EXPECT_TRUE (x48061_file::PresetFileManager::getInstance().containsDataID ("Test Pack"));
+    EXPECT_EQ (x48061_data::DataCenter::getInstance().getPresetLibrary().getNumPresets(), 1);
+    EXPECT_FALSE (isModified()) << "the library is untouched";
+
+    EXPECT_EQ (askedTitles(), (std::vector<juce::String> { "Save Preset File", "Save Preset File", "Import Preset File" }));
+    EXPECT_EQ (picker.asked[2].filter, "*.tsrnpreset");
+    EXPECT_EQ (picker.asked[2].mode, Mode::open);
+
+    // Without the information dialog nothing is asked and nothing is made.
+    x48061_application::FileDialogProcessor withoutDialog (picker, [] {}, {}, diagnostics);
+    EXPECT_FALSE (withoutDialog.makePresetFile());
+    EXPECT_EQ (picker.asked.size(), 3u);
+    EXPECT_TRUE (juce::String (diagnostics.str()).contains ("no preset file is made"));
+}
+
+TEST_F (FileFlowsTest, ToneDrafterImportReplacesTheLibraryWithoutAsking)
+{
+    openWindow();
+    picker.willAnswer (writeLibraryFile ("old.tsrnlib", "Old"));
+    ASSERT_TRUE (flows.open());
+    renameProgram (0, "Unsaved");
+
+    const auto bytes = test::ToneDrafterTestFile::build();
+    ASSERT_TRUE (folder.getFile ("all.tsrne_all").replaceWithData (bytes.getData(), bytes.getSize()));
+    picker.willAnswer (folder.getFile ("all.dat"));
+
+    const test::ModalDialogDriver noQuestion ([] (juce::ResizableWindow& dialog) { dialog.exitModalState (0); });
+    EXPECT_TRUE (flows.importToneDrafterFile());
+    EXPECT_FALSE (noQuestion.hasActed());
+
+    EXPECT_EQ (library().getProgram (99).getBlock()[0], 100);
+    EXPECT_TRUE (lastSavedFile().isEmpty());
+    EXPECT_FALSE (isModified());
+    EXPECT_FALSE (undoManager().canUndo());
+    EXPECT_TRUE (titleBecomes ("Untitled"));
+    EXPECT_EQ (picker.asked.back().title, "Import Tone Drafter File");
+    EXPECT_EQ (picker.asked.back().filter, "*.tsrne_all");
+}
+
+TEST_F (FileFlowsTest, QuitAndUninstallAskAboutUnsavedChanges)
+{
+    openWindow();
+
+    EXPECT_TRUE (flows.quit());
+    EXPECT_EQ (quitRequests, 1) << "nothing to ask about";
+
+    // Yes, and the save fails: the application keeps running.
+    const auto readOnly = writeLibraryFile ("locked.tsrnlib", "Locked");
+    picker.willAnswer (readOnly);
+    ASSERT_TRUE (flows.open());
+    renameProgram (0, "Unsaved");
+    ASSERT_TRUE (readOnly.setReadOnly (true));
+    {
+        const test::DialogScript dialogs ({ discardQuestion (1), errorAlert ("Cannot delete the existing file.") });
+        EXPECT_FALSE (flows.quit());
+        EXPECT_TRUE (dialogs.isDone());
+    }
+    EXPECT_EQ (quitRequests, 1);
+    EXPECT_TRUE (isModified());
+    ASSERT_TRUE (readOnly.setReadOnly (false));
+
+    // Uninstalling: Cancel keeps the packs, No removes them and quits.
+    const auto presetFolder = x48061_file::PresetFileManager::getInstance().getPresetFolder();
+    ASSERT_TRUE (presetFolder.isDirectory());
+    {
+        const test::DialogScript dialogs ({ discardQuestion (3) });
+        EXPECT_FALSE (flows.uninstallAllPresetsAndQuit());
+        EXPECT_TRUE (dialogs.isDone());
+    }
+    EXPECT_TRUE (presetFolder.isDirectory());
+    EXPECT_EQ (quitRequests, 1);
+
+    {
+        const test::DialogScript dialogs ({ discardQuestion (2) });
+        EXPECT_TRUE (flows.uninstallAllPresetsAndQuit());
+        EXPECT_TRUE (dialogs.isDone());
+    }
+    EXPECT_FALSE (presetFolder.exists());
+    EXPECT_EQ (quitRequests, 2);
+}
+
+TEST_F (FileFlowsTest, NoFileDialogWhileAnotherDialogIsOpen)
+{
+    const ui::ModalDialogScope otherDialog;
+
+    for (const auto& flow : std::initializer_list<std::function<bool()>> {
+             [this] { return flows.open(); }, [this] { return flows.saveAs(); }, [this] { return flows.loadSingleProgram(); },
+             [this] { return flows.exportScala(); }, [this] { return flows.importPreset(); }, [this] { return flows.makePresetFile(); } })
+        EXPECT_FALSE (flow());
+
+    EXPECT_TRUE (picker.asked.empty());
+}
+} // namespace
