@@ -14,6 +14,7 @@ struct ApplicationCommandFlows
     std::function<void()> save;    // command 3: Save (Save As when the library has no file)
     std::function<void()> saveAs;  // command 4
     std::function<void()> quit;    // command 16: the discard check, then quit
+    std::function<void()> loadTuningTemplate; // command 17: the template dialog on the tuning editor
 
     /** The splash picture of the About box. */
     std::function<juce::Image()> getSplashImage;

@@ -6,6 +6,8 @@
 #include "midi/MidiCommunicationManager.h"
 #include "ui/ModalDialogState.h"
 #include "ui/gui/AboutDialog.h"
+#include "ui/gui/ProgramTuningEditComponent.h"
+#include "ui/gui/TuningImportComponent.h"
 
 namespace x48061_menu
 {
@@ -83,6 +85,9 @@ void ApplicationMenuCommands::performCommand (int commandId)
         case CommandIds::saveLibrary:             call (flows.save); break;
         case CommandIds::saveLibraryAs:           call (flows.saveAs); break;
         case CommandIds::quit:                    call (flows.quit); break;
+        case CommandIds::openImportScalaDialog:   openImportScalaDialog(); break;
+        case CommandIds::loadTuningTemplate:      call (flows.loadTuningTemplate); break;
+        case CommandIds::editProgramTuning:       ProgramTuningEditComponent::showDialog(); break;
         case CommandIds::undo:                    undo(); break;
         case CommandIds::redo:                    redo(); break;
         case CommandIds::receiveAll:              communication().receiveLibrary(); break;
@@ -117,6 +122,14 @@ void ApplicationMenuCommands::redo()
 
     if (undoManager.canRedo())
         undoManager.redo();
+}
+
+void ApplicationMenuCommands::openImportScalaDialog()
+{
+    // The dialog's buttons are the import commands. They run here by id past
+    // the open-dialog check, which would otherwise refuse them: the dialog
+    // that is open is the one asking.
+    TuningImportComponent::showDialog ([this] (int commandId) { performCommand (commandId); });
 }
 
 void ApplicationMenuCommands::showAbout()

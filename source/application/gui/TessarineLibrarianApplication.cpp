@@ -19,6 +19,7 @@
 #include "midi/MidiDeviceManager.h"
 #include "ui/gui/ApplicationImages.h"
 #include "ui/gui/MainWindowManager.h"
+#include "ui/gui/TuningTemplateComponent.h"
 
 #include "FactoryPresetData.h"
 
@@ -133,6 +134,12 @@ x48061_menu::ApplicationCommandFlows tessarineLibrarianApplication::makeCommandF
     };
 
     flows.getSplashImage = [] { return ui::ApplicationImages::getSplash(); };
+
+    flows.loadTuningTemplate = []
+    {
+        if (auto* window = x48061_ui::MainWindowManager::getInstance().getMainWindow())
+            TuningTemplateComponent::showDialog (window->getMainComponent().getTuningPane().getEditor().getModel());
+    };
     return flows;
 }
 
