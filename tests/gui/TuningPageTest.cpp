@@ -114,31 +114,38 @@ TEST_F (TuningPageTest, OctaveSelectorsAndArrowsPageThroughAScaleAndStopAtTheEnd
     EXPECT_TRUE (e.getOctaveSelector (8).isHighlighted());
     EXPECT_EQ ((int) e.getNoteControl (0).getValue(), 96);
 
-    // The keys reach the editor while the focus lies within it.
-    test::click (e, { 720, 250 });
-    ASSERT_TRUE (e.hasKeyboardFocus (true));
+    // The keys reach the editor while the focus lies within it (a click on
+    // the editor puts it there; the window system may take it away between
+    // presses, so each press makes sure of it).
+    const auto pressArrow = [&e] (int keyCode)
+    {
+        if (! e.hasKeyboardFocus (true))
+            test::click (e, { 720, 250 });
+
+        EXPECT_TRUE (e.hasKeyboardFocus (true));
+        const auto taken = test::pressKey (e, juce::KeyPress (keyCode));
+        test::deliverPendingMessages();
+        return taken;
+    };
 
     for (int expected : { 9, 10, 10 })
     {
-        EXPECT_TRUE (test::pressKey (e, juce::KeyPress (juce::KeyPress::rightKey)));
-        test::deliverPendingMessages();
+        EXPECT_TRUE (pressArrow (juce::KeyPress::rightKey));
         EXPECT_EQ (pageShown(), expected);
     }
 
     EXPECT_TRUE (labelBright (10));
 
     for (int i = 0; i < 12; ++i)
-        test::pressKey (e, juce::KeyPress (juce::KeyPress::leftKey));
+        EXPECT_TRUE (pressArrow (juce::KeyPress::leftKey));
 
-    test::deliverPendingMessages();
     EXPECT_EQ (pageShown(), 0);
     EXPECT_EQ (e.getNoteControl (0).getTextFromValue (e.getNoteControl (0).getValue()), "C -1");
 
     // An octave has one page: the arrows and the selectors change nothing.
     test::click (e.getOctaveButton (0), { 10, 10 });
     test::deliverPendingMessages();
-    test::click (e, { 720, 250 });
-    test::pressKey (e, juce::KeyPress (juce::KeyPress::rightKey));
+    EXPECT_FALSE (pressArrow (juce::KeyPress::rightKey));
     test::click (e.getOctaveSelector (3), { 20, 8 });
     test::deliverPendingMessages();
     EXPECT_EQ (pageShown(), 0);

@@ -47,7 +47,13 @@ ProgramTuningEditComponent::ProgramTuningEditComponent (int listPosition)
         addAndMakeVisible (button);
     }
 
+    setLookAndFeel (&lookAndFeel);
     setSize (width, height);
+}
+
+ProgramTuningEditComponent::~ProgramTuningEditComponent()
+{
+    setLookAndFeel (nullptr);
 }
 
 void ProgramTuningEditComponent::buttonClicked (juce::Button* button)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/gui/DefaultLookAndFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The program tuning dialog (206 x 100): the 35 microtunings a program can
@@ -18,6 +20,7 @@ public:
     static void showDialog();
 
     explicit ProgramTuningEditComponent (int listPosition);
+    ~ProgramTuningEditComponent() override;
 
     /** The chosen list position 0 to 34. */
     int getListPosition() const { return comboBox.getSelectedId() - 1; }
@@ -29,6 +32,7 @@ public:
     void buttonClicked (juce::Button* button) override;
 
 private:
+    x48061_ui::DefaultLookAndFeel lookAndFeel;
     juce::ComboBox comboBox;
     juce::TextButton okButton;
     juce::TextButton cancelButton;

@@ -47,7 +47,13 @@ TuningImportComponent::TuningImportComponent (CommandRunner runner)
     }
 
     updateMapFileLabel();
+    setLookAndFeel (&lookAndFeel);
     setSize (width, height);
+}
+
+TuningImportComponent::~TuningImportComponent()
+{
+    setLookAndFeel (nullptr);
 }
 
 void TuningImportComponent::paint (juce::Graphics& g)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/gui/DefaultLookAndFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -24,6 +26,7 @@ public:
     static void showDialog (CommandRunner runCommand);
 
     explicit TuningImportComponent (CommandRunner runCommand);
+    ~TuningImportComponent() override;
 
     juce::TextButton& getImportMapButton() noexcept { return importMapButton; }
     juce::TextButton& getClearMapButton() noexcept { return clearMapButton; }
@@ -37,6 +40,7 @@ public:
 private:
     void updateMapFileLabel();
 
+    x48061_ui::DefaultLookAndFeel lookAndFeel;
     CommandRunner runCommand;
     juce::Label mapTitle { {}, "Map File" };
     juce::TextButton importMapButton;

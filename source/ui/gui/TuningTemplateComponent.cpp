@@ -29,7 +29,13 @@ TuningTemplateComponent::TuningTemplateComponent (x48061_ui::TuningEditModel& ed
     okButton.addListener (this);
     addAndMakeVisible (okButton);
 
+    setLookAndFeel (&lookAndFeel);
     setSize (width, height);
+}
+
+TuningTemplateComponent::~TuningTemplateComponent()
+{
+    setLookAndFeel (nullptr);
 }
 
 void TuningTemplateComponent::comboBoxChanged (juce::ComboBox*)

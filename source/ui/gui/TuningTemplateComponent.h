@@ -2,6 +2,8 @@
 
 #include "ui/TuningEditModel.h"
 
+#include "ui/gui/DefaultLookAndFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The tuning template dialog (250 x 100): the 23 built-in tunings, none
@@ -20,6 +22,7 @@ public:
     static void showDialog (x48061_ui::TuningEditModel& model);
 
     explicit TuningTemplateComponent (x48061_ui::TuningEditModel& model);
+    ~TuningTemplateComponent() override;
 
     juce::ComboBox& getComboBox() noexcept { return comboBox; }
     juce::TextButton& getOkButton() noexcept { return okButton; }
@@ -28,6 +31,7 @@ public:
     void buttonClicked (juce::Button* button) override;
 
 private:
+    x48061_ui::DefaultLookAndFeel lookAndFeel;
     x48061_ui::TuningEditModel& model;
     juce::ComboBox comboBox;
     juce::TextButton okButton;
