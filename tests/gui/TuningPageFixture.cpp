@@ -148,7 +148,8 @@ x48061_data::LibraryData& TuningPageFixture::library()
     return x48061_data::DataCenter::getInstance().getLibrary();
 }
 
-void drag (juce::Component& component, const std::vector<juce::Point<int>>& points)
+void drag (juce::Component& component, const std::vector<juce::Point<int>>& points,
+           const std::function<void()>& whileHeld)
 {
     ASSERT_NE (component.getPeer(), nullptr);
     const juce::ModifierKeys pressed (juce::ModifierKeys::leftButtonModifier);
@@ -157,6 +158,9 @@ void drag (juce::Component& component, const std::vector<juce::Point<int>>& poin
 
     for (const auto& point : points)
         sendMouse (component, point, pressed);
+
+    if (whileHeld)
+        whileHeld();
 
     sendMouse (component, points.back(), {});
 }

@@ -52,8 +52,10 @@ protected:
 };
 
 /** A press at one point, moves through the others and the release at the
-    last, delivered through the component's window. */
-void drag (juce::Component& component, const std::vector<juce::Point<int>>& points);
+    last, delivered through the component's window; whileHeld runs just
+    before the release. */
+void drag (juce::Component& component, const std::vector<juce::Point<int>>& points,
+           const std::function<void()>& whileHeld = {});
 
 /** Clicks a tuning control to open its text box, types the text and Return,
     then, when asked, lets the editor show the result. */

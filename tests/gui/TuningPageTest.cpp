@@ -219,7 +219,16 @@ TEST_F (TuningPageTest, DraggingWritesLiveAndCommitsOneUndoStep)
 
     // A drag of the note control, then back where it started: nothing to undo.
     auto& note = editor().getNoteControl (2);
-    test::drag (note, { { 19, 9 }, { 19, 0 }, { 19, -20 } });
+    test::drag (note, { { 19, 9 }, { 19, 0 }, { 19, -20 } }, [&]
+    {
+        // The value shows in a pop-up beside the control while it is dragged.
+        test::deliverPendingMessages();
+        const auto popUps = editor().getChildren();
+        EXPECT_TRUE (std::any_of (popUps.begin(), popUps.end(), [] (juce::Component* c)
+        {
+            return dynamic_cast<juce::BubbleComponent*> (c) != nullptr && c->isVisible();
+        }));
+    });
     test::deliverPendingMessages();
     EXPECT_EQ (library().getTuneScale (0).getSemitone (62), 77); // 29 pixels of 250 for 127 notes
     EXPECT_TRUE (undoManager().canUndo());
