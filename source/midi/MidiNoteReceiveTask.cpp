@@ -35,6 +35,16 @@ uint8_t MidiNoteReceiveTask::getPitchClassState (int pitchClass) noexcept
                                                            : uint8_t { 0 };
 }
 
+void MidiNoteReceiveTask::clearKeyStates() noexcept
+{
+    getSharedStates().keys.fill (0);
+}
+
+void MidiNoteReceiveTask::clearPitchClassStates() noexcept
+{
+    getSharedStates().pitchClasses.fill (0);
+}
+
 void MidiNoteReceiveTask::OnShortMessage (CBWXMidi&, const CBWXMidiMessage& message)
 {
     const auto status = message.GetStatus() & 0xF0;

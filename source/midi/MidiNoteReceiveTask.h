@@ -32,6 +32,11 @@ public:
     /** 1 while a note of pitch class C (0) to B (11) counts as sounding, else 0. */
     static uint8_t getPitchClassState (int pitchClass) noexcept;
 
+    /** Message thread: every key and pitch class silent again (the tuning
+        editor does so when what the displays stand for changes). */
+    static void clearKeyStates() noexcept;
+    static void clearPitchClassStates() noexcept;
+
     void OnShortMessage (CBWXMidi& midi, const CBWXMidiMessage& message) override;
 
 protected:

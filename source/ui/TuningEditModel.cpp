@@ -62,6 +62,10 @@ void TuningEditModel::selectTuningSlot (int slot)
 void TuningEditModel::pickSlot (int slot)
 {
     selectTuningSlot (slot);
+
+    if (! isOctaveSelected() && onScaleSlotPicked)
+        onScaleSlotPicked();
+
     storePending = true;
     requestRefresh();
 }

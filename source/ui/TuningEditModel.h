@@ -38,6 +38,10 @@ public:
         from the page's own update). */
     std::function<void()> onRefreshRequested;
 
+    /** Called whenever a scale slot is picked (a slot button, or the editor
+        following a library change): the page clears its key highlights. */
+    std::function<void()> onScaleSlotPicked;
+
     // The selected slot ------------------------------------------------------
     int getSelectedTuningSlot() const;
     bool isOctaveSelected() const;

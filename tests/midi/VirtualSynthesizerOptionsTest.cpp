@@ -68,6 +68,11 @@ TEST (VirtualSynthesizerOptionsTest, RejectsInvalidValuesWithAClearMessage)
         { "--virtual-fault=nak:identity:0", "count must be a positive number" },
         { "--virtual-fault=nak:scale:2:x", "count must be a positive number" },
         { "--virtual-fault=nak:search:1:2", "too many parts" },
+        { "--virtual-play=128", "--virtual-play: \"128\" is not a MIDI note number from 0 to 127" },
+        { "--virtual-play=60,,64", "--virtual-play: \"\" is not a MIDI note number" },
+        { "--virtual-play=C4", "--virtual-play: \"C4\" is not a MIDI note number" },
+        { "--virtual-play=-1", "--virtual-play: \"-1\"" },
+        { "--virtual-play=", "The option --virtual-play needs a value" },
         { "--virtual-speed=3", "Unknown option --virtual-speed" },
     };
 

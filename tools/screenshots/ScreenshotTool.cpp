@@ -14,7 +14,9 @@
 #include "application/PreferencesKeys.h"
 #include "application/gui/PreferencesDialog.h"
 #include "data/CBWXResource.h"
+#include "data/SelectedProgramStatus.h"
 #include "midi/MidiDeviceManager.h"
+#include "midi/NoteOnOffReceiver.h"
 #include "midi/port/MidiServiceRegistry.h"
 #include "midi/port/VirtualMidiService.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"
@@ -22,6 +24,9 @@
 #include "ui/gui/AlertDialog.h"
 #include "ui/gui/AlertDialogComponent.h"
 #include "ui/gui/ApplicationImages.h"
+#include "ui/gui/ProgramTuningEditComponent.h"
+#include "ui/gui/TuningImportComponent.h"
+#include "ui/gui/TuningTemplateComponent.h"
 
 #include <functional>
 #include <iostream>
@@ -142,6 +147,64 @@ juce::Image preferencesDialogScene (ScreenshotSession&)
     return picture;
 }
 
+/** The MICROTUNING page after the setup has put the editor in a state; the
+    PROGRAM page again afterwards. */
+juce::Image tuningEditorScene (ScreenshotSession& session, const std::function<void (TuningEditComponent&)>& setUp)
+{
+    auto& tabs = session.getMainWindow().getMainComponent().getTabs();
+    auto& editor = session.getMainWindow().getMainComponent().getTuningPane().getEditor();
+    auto& window = session.getMainWindow();
+    const auto bounds = window.getBounds();
+
+    // Tall enough for the keyboard guide's page labels, as the window is
+    // once the user has given it the height it keeps from then on.
+    window.setSize (bounds.getWidth(), 640);
+    tabs.setCurrentTabIndex (MainComponent::tuningPage);
+    ScreenshotSession::settle();
+    setUp (editor);
+    ScreenshotSession::settle();
+
+    const auto picture = ScreenshotSession::capture (session.getMainWindow());
+
+    // Back to user scale 1 on page 5, no keys lit, the program page.
+    editor.buttonClicked (&editor.getScaleButton (0));
+    editor.getModel().setScalePage (5);
+    editor.octaveSelected (5);
+    tabs.setCurrentTabIndex (MainComponent::programPage);
+    window.setBounds (bounds);
+    ScreenshotSession::settle();
+    return picture;
+}
+
+void showScalePage (TuningEditComponent& editor, int page)
+{
+    editor.getModel().setScalePage (page);
+    editor.octaveSelected (page);
+}
+
+/** The synthesizer plays these notes (held), as the note receiver hears them. */
+void playNotes (TuningEditComponent& editor, std::initializer_list<int> notes)
+{
+    struct Owner : x48061_midi::NoteOnOffReceiver::Owner
+    {
+        explicit Owner (TuningEditComponent& e) : editor (e) {}
+        int getSelectedTuning() const override { return editor.getModel().getSelectedTuningSlot(); }
+        int getDisplayedOctave() const override { return editor.getModel().getScalePage(); }
+        TuningEditComponent& editor;
+    } owner (editor);
+
+    x48061_midi::NoteOnOffReceiver receiver (owner);
+    receiver.addListener (&editor);
+
+    for (int note : notes)
+    {
+        const uint8_t bytes[] = { 0x90, (uint8_t) note, 100 };
+        receiver.OnShortMessage (midi::MidiDeviceManager::getInstance().getMidi(), CBWXMidiMessage (bytes, sizeof (bytes)));
+    }
+
+    ScreenshotSession::settle();
+}
+
 std::vector<Scene> makeScenes()
 {
     std::vector<Scene> scenes {
@@ -153,6 +216,22 @@ std::vector<Scene> makeScenes()
         { "message-dialog-yes-no-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::yesNoCancelType, "FileDiscardCheckMessage"); } },
         { "about-box", [] (ScreenshotSession&) { return modalDialogScene ([] { ui::AboutDialog::show (ui::ApplicationImages::getSplash()); }); } },
         { "preferences-dialog", preferencesDialogScene },
+
+        { "microtuning-scale-page5", [] (ScreenshotSession& s) { return tuningEditorScene (s, [] (TuningEditComponent& e) { e.buttonClicked (&e.getScaleButton (1)); showScalePage (e, 5); }); } },
+        { "microtuning-scale-page10", [] (ScreenshotSession& s) { return tuningEditorScene (s, [] (TuningEditComponent& e) { e.buttonClicked (&e.getScaleButton (1)); showScalePage (e, 10); }); } },
+        { "microtuning-octave", [] (ScreenshotSession& s) { return tuningEditorScene (s, [] (TuningEditComponent& e) { e.buttonClicked (&e.getOctaveButton (2)); }); } },
+        { "microtuning-keys-lit", [] (ScreenshotSession& s) { return tuningEditorScene (s, [] (TuningEditComponent& e) { showScalePage (e, 5); playNotes (e, { 60, 64, 67, 31, 127 }); }); } },
+        { "program-tuning-dialog", [] (ScreenshotSession&)
+          {
+              ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
+              return modalDialogScene ([] { ProgramTuningEditComponent::showDialog(); });
+          } },
+        { "tuning-template-dialog", [] (ScreenshotSession& s)
+          {
+              auto& model = s.getMainWindow().getMainComponent().getTuningPane().getEditor().getModel();
+              return modalDialogScene ([&model] { TuningTemplateComponent::showDialog (model); });
+          } },
+        { "scala-import-dialog", [] (ScreenshotSession&) { return modalDialogScene ([] { TuningImportComponent::showDialog ([] (int) {}); }); } },
     };
 
     for (int index = 0; index < 4; ++index)

@@ -18,6 +18,7 @@ struct ApplicationCommandFlows
 {
     /** The file flows of commands 1 to 8, 10 to 16 and 36. */
     x48061_application::FileDialogProcessor* fileDialogs = nullptr;
+    std::function<void()> loadTuningTemplate; // command 17: the template dialog on the tuning editor
 
     /** The splash picture of the About box. */
     std::function<juce::Image()> getSplashImage;

@@ -10,6 +10,8 @@
 #include "midi/MidiDeviceManager.h"
 #include "ui/ModalDialogState.h"
 #include "ui/gui/AboutDialog.h"
+#include "ui/gui/ProgramTuningEditComponent.h"
+#include "ui/gui/TuningImportComponent.h"
 
 namespace x48061_menu
 {
@@ -100,6 +102,9 @@ void ApplicationMenuCommands::performCommand (int commandId)
         case CommandIds::makePresetFile:          runFileFlow (&FileDialogProcessor::makePresetFile); break;
         case CommandIds::quit:                    runFileFlow (&FileDialogProcessor::quit); break;
         case CommandIds::uninstallPresetsAndQuit: runFileFlow (&FileDialogProcessor::uninstallAllPresetsAndQuit); break;
+        case CommandIds::openImportScalaDialog:   openImportScalaDialog(); break;
+        case CommandIds::loadTuningTemplate:      call (flows.loadTuningTemplate); break;
+        case CommandIds::editProgramTuning:       ProgramTuningEditComponent::showDialog(); break;
         case CommandIds::undo:                    undo(); break;
         case CommandIds::redo:                    redo(); break;
         case CommandIds::receiveAll:              communication().receiveLibrary(); break;
@@ -135,6 +140,14 @@ void ApplicationMenuCommands::redo()
 
     if (undoManager.canRedo())
         undoManager.redo();
+}
+
+void ApplicationMenuCommands::openImportScalaDialog()
+{
+    // The dialog's buttons are the import commands. They run here by id past
+    // the open-dialog check, which would otherwise refuse them: the dialog
+    // that is open is the one asking.
+    TuningImportComponent::showDialog ([this] (int commandId) { performCommand (commandId); });
 }
 
 void ApplicationMenuCommands::showAbout()

@@ -40,6 +40,7 @@ private:
     void performCommand (int commandId);
     void undo();
     void redo();
+    void openImportScalaDialog();
     void showAbout();
     void openDebugWindow();
     static void call (const std::function<void()>& flow);

@@ -19,6 +19,7 @@
 #include "midi/MidiDeviceManager.h"
 #include "ui/gui/ApplicationImages.h"
 #include "ui/gui/MainWindowManager.h"
+#include "ui/gui/TuningTemplateComponent.h"
 
 #include "FactoryPresetData.h"
 
@@ -126,6 +127,12 @@ x48061_menu::ApplicationCommandFlows tessarineLibrarianApplication::makeCommandF
     x48061_menu::ApplicationCommandFlows flows;
     flows.fileDialogs = &getFileDialogs();
     flows.getSplashImage = [] { return ui::ApplicationImages::getSplash(); };
+
+    flows.loadTuningTemplate = []
+    {
+        if (auto* window = x48061_ui::MainWindowManager::getInstance().getMainWindow())
+            TuningTemplateComponent::showDialog (window->getMainComponent().getTuningPane().getEditor().getModel());
+    };
     return flows;
 }
 

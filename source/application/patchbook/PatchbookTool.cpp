@@ -78,6 +78,7 @@ juce::String PatchbookTool::getUsageText() const
     lines.add ("  --virtual-baud=N             its MIDI wire speed, e.g. 31250");
     lines.add ("  --virtual-log=FILE           a log of every message it receives and sends");
     lines.add ("  --virtual-fault=KIND:TARGET[:COUNT]  a fault to inject");
+    lines.add ("  --virtual-play=N[,N...]      it plays these MIDI notes (0 to 127) in a loop");
     lines.add ("  --yes                        write without asking the write warning's question");
     lines.add ({});
     lines.add ("  --help                       this text");

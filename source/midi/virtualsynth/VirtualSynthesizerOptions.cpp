@@ -125,7 +125,31 @@ bool VirtualSynthesizerOptions::parseOption (const juce::String& token)
         return true;
     }
 
+    if (name == "--virtual-play")
+        return parsePlayNotes (value);
+
     return fail ("Unknown option " + name + " (the virtual synthesizer knows --virtual, --virtual=FILE, "
-                 "--virtual-channel, --virtual-latency, --virtual-baud, --virtual-log and --virtual-fault).");
+                 "--virtual-channel, --virtual-latency, --virtual-baud, --virtual-log, --virtual-fault "
+                 "and --virtual-play).");
+}
+
+bool VirtualSynthesizerOptions::parsePlayNotes (const juce::String& value)
+{
+    // Given twice, the later list is the one played.
+    std::vector<int> notes;
+
+    for (const auto& item : juce::StringArray::fromTokens (value, ",", {}))
+    {
+        const auto note = parseNumberInRange (item.trim(), 0, 127);
+
+        if (! note.has_value())
+            return fail ("--virtual-play: \"" + item + "\" is not a MIDI note number from 0 to 127 "
+                         "(give them separated by commas: --virtual-play=60,64,67).");
+
+        notes.push_back (*note);
+    }
+
+    playNotes = std::move (notes);
+    return true;
 }
 } // namespace x48061_midi

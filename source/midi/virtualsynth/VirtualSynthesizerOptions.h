@@ -19,6 +19,7 @@ namespace x48061_midi
         --virtual-baud=N              wire speed in baud, e.g. 31250 (default: no limit)
         --virtual-log=FILE            one line per message: "> " received, "< " sent
         --virtual-fault=KIND:TARGET[:COUNT]   repeatable, see VirtualSynthesizerFault
+        --virtual-play=N[,N...]       plays MIDI notes 0 to 127 in a loop, see VirtualPlayPattern
 
     Any of them turns the virtual synthesizer on. */
 class VirtualSynthesizerOptions
@@ -42,9 +43,12 @@ public:
     int getBaudRate() const noexcept { return baudRate; }
     const juce::File& getLogFile() const noexcept { return logFile; }
     const std::vector<VirtualSynthesizerFault>& getFaults() const noexcept { return faults; }
+    /** The notes of --virtual-play; empty when it was not given. */
+    const std::vector<int>& getPlayNotes() const noexcept { return playNotes; }
 
 private:
     bool parseOption (const juce::String& token);
+    bool parsePlayNotes (const juce::String& value);
     bool fail (const juce::String& message);
 
     juce::String error;
@@ -55,5 +59,6 @@ private:
     int baudRate = 0;
     juce::File logFile;
     std::vector<VirtualSynthesizerFault> faults;
+    std::vector<int> playNotes;
 };
 } // namespace x48061_midi

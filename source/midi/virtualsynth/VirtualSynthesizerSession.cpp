@@ -43,6 +43,19 @@ bool VirtualSynthesizerSession::start (const VirtualSynthesizerOptions& options,
     synthesizer = std::move (newSynthesizer);
     memoryFile = file;
     midi::MidiServiceRegistry::setActiveService (service);
+
+    if (! options.getPlayNotes().empty())
+    {
+        player = std::make_unique<VirtualSynthesizerPlayer> (VirtualPlayPattern (options.getPlayNotes()),
+                                                             [&synth = *synthesizer] (const VirtualPlayPattern::Step& step)
+                                                             {
+                                                                 if (step.noteOn)
+                                                                     synth.playNote (step.note, playVelocity);
+                                                                 else
+                                                                     synth.releaseNote (step.note);
+                                                             });
+    }
+
     return true;
 }
 
@@ -65,6 +78,7 @@ VirtualSynthesizerSession::~VirtualSynthesizerSession()
     if (! isRunning())
         return;
 
+    player.reset();
     juce::String error;
 
     if (! saveMemory (error))

@@ -3,6 +3,7 @@
 #include "midi/port/VirtualMidiService.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"
 #include "midi/virtualsynth/VirtualSynthesizerOptions.h"
+#include "midi/virtualsynth/VirtualSynthesizerPlayer.h"
 
 #include <memory>
 
@@ -13,12 +14,16 @@ namespace x48061_midi
     options, and makes that service the active one, so that every port list and
     port opening of the program sees only the synthesizer's ports. With a memory
     file, the memory is loaded from it at the start and saved back when the
-    session ends, so that writes persist. Ending the session puts the real MIDI
+    session ends, so that writes persist. With --virtual-play the synthesizer
+    plays its notes for as long as the session runs. Ending the session puts the real MIDI
     service back. Made and ended on the message thread, before the ports are
     opened and after they are closed. */
 class VirtualSynthesizerSession
 {
 public:
+    /** How hard the keys of --virtual-play are struck. */
+    static constexpr int playVelocity = 100;
+
     /** Starts the session; false with a message when the memory file or the
         log file cannot be used (nothing is started then). A memory file that
         does not exist yet starts from initial memory and is created at the end. */
@@ -38,6 +43,7 @@ public:
 private:
     std::shared_ptr<midi::VirtualMidiService> service;
     std::unique_ptr<VirtualSynthesizer> synthesizer;
+    std::unique_ptr<VirtualSynthesizerPlayer> player;
     juce::File memoryFile;
     bool memorySaved = false;
 };

@@ -1,7 +1,6 @@
 #include "ui/gui/MainComponent.h"
 
 #include "ui/gui/ProgramPaneComponent.h"
-#include "ui/gui/TuningPaneComponent.h"
 
 namespace
 {
@@ -17,7 +16,8 @@ MainComponent::MainComponent (const x48061_ui::MainWindowConnections& connection
 
     tabs.setTabBarDepth (tabBarDepth);
     tabs.addTab (juce::translate ("PROGRAM"), tabColour, new ProgramPaneComponent (connections), true);
-    tabs.addTab (juce::translate ("MICROTUNING"), tabColour, new TuningPaneComponent(), true);
+    tuningPane = new TuningPaneComponent (connections.commandManager);
+    tabs.addTab (juce::translate ("MICROTUNING"), tabColour, tuningPane, true);
     tabs.setCurrentTabIndex (programPage);
 
     for (int i = 0; i < tabs.getNumTabs(); ++i)
@@ -25,6 +25,9 @@ MainComponent::MainComponent (const x48061_ui::MainWindowConnections& connection
 
     addAndMakeVisible (tabs);
     setSize (840, 520);
+
+    // The tuning editor learns when its page becomes current.
+    tuningPane->getEditor().watchTabs (tabs.getTabbedButtonBar());
 }
 
 void MainComponent::paint (juce::Graphics& g)

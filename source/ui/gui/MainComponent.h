@@ -4,6 +4,7 @@
 #include "ui/gui/DefaultLookAndFeel.h"
 #include "ui/gui/HeaderComponent.h"
 #include "ui/gui/MainWindowTarget.h"
+#include "ui/gui/TuningPaneComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -26,11 +27,13 @@ public:
 
     HeaderComponent& getHeader() noexcept { return header; }
     ui::CustomTabbedComponent& getTabs() noexcept { return tabs; }
+    TuningPaneComponent& getTuningPane() noexcept { return *tuningPane; }
 
 private:
     x48061_ui::DefaultLookAndFeel lookAndFeel;
     HeaderComponent header;
     ui::CustomTabbedComponent tabs;
+    TuningPaneComponent* tuningPane = nullptr; // owned by the tabs
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };

@@ -7,14 +7,23 @@ namespace
 const juce::Colour paneColour { 0x80262626 };
 } // namespace
 
-TuningPaneComponent::TuningPaneComponent()
-    : background (ui::ApplicationImages::getTuningPaneBackground())
+TuningPaneComponent::TuningPaneComponent (juce::ApplicationCommandManager& commandManager)
+    : background (ui::ApplicationImages::getTuningPaneBackground()),
+      editor (commandManager)
 {
-    setSize (940, 450);
+    addAndMakeVisible (editor);
+    setSize (width, height);
 }
 
 void TuningPaneComponent::paint (juce::Graphics& g)
 {
     g.fillAll (paneColour);
     g.drawImageAt (background, 0, 0);
+}
+
+void TuningPaneComponent::resized()
+{
+    // The editor places its parts at fixed positions; it takes the page's
+    // full height, unlike the program page.
+    editor.setBounds (0, editorY, TuningEditComponent::width, getHeight());
 }

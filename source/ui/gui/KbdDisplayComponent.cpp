@@ -1,0 +1,59 @@
+#include "ui/gui/KbdDisplayComponent.h"
+
+#include "data/DataChangeBroadcaster.h"
+#include "ui/gui/ApplicationImages.h"
+
+namespace
+{
+const juce::Colour shownOctaveColour { 0xffffffff };
+const juce::Colour otherOctaveColour { 0x60ffffff };
+} // namespace
+
+KbdDisplayComponent::KbdDisplayComponent (int octaveNumber, x48061_ui::TuningEditModel& editModel)
+    : octave (octaveNumber),
+      model (editModel),
+      octaveImage (ui::ApplicationImages::getOctaveKeys()),
+      lastOctaveImage (ui::ApplicationImages::getTopOctaveKeys())
+{
+    setSize (width, height);
+    data::DataChangeBroadcaster::getInstance().addListener (this);
+}
+
+KbdDisplayComponent::~KbdDisplayComponent()
+{
+    if (auto* broadcaster = data::DataChangeBroadcaster::getInstanceWithoutCreating())
+        broadcaster->removeListener (this);
+
+    cancelPendingUpdate();
+}
+
+bool KbdDisplayComponent::isHighlighted() const
+{
+    return ! model.isOctaveSelected() && model.getScalePage() == octave;
+}
+
+void KbdDisplayComponent::paint (juce::Graphics& g)
+{
+    g.fillAll (isHighlighted() ? shownOctaveColour : otherOctaveColour);
+
+    const auto& image = octave == topOctave ? lastOctaveImage : octaveImage;
+    g.drawImage (image, getLocalBounds().toFloat());
+}
+
+void KbdDisplayComponent::mouseDown (const juce::MouseEvent&)
+{
+    if (! model.isOctaveSelected())
+        model.setScalePage (octave);
+
+    triggerAsyncUpdate();
+}
+
+void KbdDisplayComponent::dataChanged()
+{
+    repaint();
+}
+
+void KbdDisplayComponent::handleAsyncUpdate()
+{
+    callListeners ([this] (KbdDisplayComponentListener& listener) { listener.octaveSelected (octave); });
+}

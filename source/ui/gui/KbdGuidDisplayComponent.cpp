@@ -1,0 +1,29 @@
+#include "ui/gui/KbdGuidDisplayComponent.h"
+
+#include "midi/MidiNoteReceiveTask.h"
+#include "ui/gui/ApplicationImages.h"
+
+namespace
+{
+constexpr int topNote = 127;
+} // namespace
+
+KbdGuidDisplayComponent::KbdGuidDisplayComponent (int noteNumber)
+    : note (noteNumber),
+      idleImage (ui::ApplicationImages::getKeyIdle()),
+      litImage (noteNumber == topNote ? ui::ApplicationImages::getKeyLitTopNote()
+                                      : ui::ApplicationImages::getKeyLit (noteNumber % 12))
+{
+    setSize (width, height);
+    setInterceptsMouseClicks (false, false);
+}
+
+bool KbdGuidDisplayComponent::isLit() const
+{
+    return x48061_midi::MidiNoteReceiveTask::getKeyState (note) != 0;
+}
+
+void KbdGuidDisplayComponent::paint (juce::Graphics& g)
+{
+    g.drawImage (isLit() ? litImage : idleImage, juce::Rectangle<float> (0.0f, 0.0f, (float) width, (float) height));
+}

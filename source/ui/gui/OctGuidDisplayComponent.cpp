@@ -1,0 +1,23 @@
+#include "ui/gui/OctGuidDisplayComponent.h"
+
+#include "midi/MidiNoteReceiveTask.h"
+#include "ui/gui/ApplicationImages.h"
+
+OctGuidDisplayComponent::OctGuidDisplayComponent (int pitchClassNumber)
+    : pitchClass (pitchClassNumber),
+      idleImage (ui::ApplicationImages::getPitchClassIdle()),
+      litImage (ui::ApplicationImages::getPitchClassLit (pitchClassNumber))
+{
+    setSize (width, height);
+    setInterceptsMouseClicks (false, false);
+}
+
+bool OctGuidDisplayComponent::isLit() const
+{
+    return x48061_midi::MidiNoteReceiveTask::getPitchClassState (pitchClass) != 0;
+}
+
+void OctGuidDisplayComponent::paint (juce::Graphics& g)
+{
+    g.drawImage (isLit() ? litImage : idleImage, juce::Rectangle<float> (0.0f, 0.0f, (float) width, (float) height));
+}
