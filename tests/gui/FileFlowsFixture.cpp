@@ -27,7 +27,9 @@ void DialogScript::timerCallback()
 {
     auto* window = dynamic_cast<juce::ResizableWindow*> (juce::Component::getCurrentlyModalComponent());
 
-    if (window == nullptr || ! window->isShowing())
+    // Only message dialogs are answered; another dialog under them (one that
+    // started the flow) is the test's own to drive.
+    if (window == nullptr || ! window->isShowing() || dynamic_cast<AlertDialogComponent*> (window->getContentComponent()) == nullptr)
         return;
 
     if (window == answered.getComponent())

@@ -12,7 +12,9 @@
 #include "file/TuneScaleFileReader.h"
 #include "file/TuneScaleFileWriter.h"
 #include "support/ToneDrafterTestFile.h"
+#include "application/gui/ApplicationCommandIds.h"
 #include "ui/ModalDialogScope.h"
+#include "ui/gui/TuningImportComponent.h"
 
 namespace
 {
@@ -560,5 +562,35 @@ TEST_F (FileFlowsTest, NoFileDialogWhileAnotherDialogIsOpen)
         EXPECT_FALSE (flow());
 
     EXPECT_TRUE (picker.asked.empty());
+}
+TEST_F (FileFlowsTest, ScalaImportDialogButtonsRunTheFlowsAboveTheDialog)
+{
+    openWindow();
+    SelectedTuningSlot::getInstance().setSlot (6);
+    const auto before = library().getTuneScale (0).getBlock();
+
+    picker.willAnswer (writeText ("five.scl", "! five.scl\nFive equal steps\n 5\n!\n 240.0\n 480.0\n 720.0\n 960.0\n 2/1\n"));
+    picker.willAnswer (writeText ("empty.scl", "! empty\nnothing\n x\n"));
+
+    // The second import fails: its error alert opens above the import dialog.
+    const test::DialogScript alerts ({ errorAlert ("Failed to import scala data.") });
+    const test::ModalDialogDriver driver ([] (juce::ResizableWindow& window)
+    {
+        auto& content = test::contentOf<TuningImportComponent> (window);
+        test::click (content.getImportScalaButton(), { 10, 10 });
+        test::click (content.getImportScalaButton(), { 10, 10 });
+        EXPECT_TRUE (ui::ModalDialogState::getInstance().isOpen()) << "the dialog takes its state back";
+        test::click (content.getOkButton(), { 10, 10 });
+    });
+
+    ASSERT_TRUE (x48061_menu::ApplicationMenuManager::getInstance().getCommandManager().invokeDirectly (x48061_menu::CommandIds::openImportScalaDialog, false));
+    ASSERT_TRUE (driver.hasActed());
+    EXPECT_TRUE (alerts.isDone());
+    EXPECT_TRUE (picker.allAnswered());
+    ASSERT_EQ (picker.asked.size(), 2u);
+    EXPECT_EQ (picker.asked[0].title, "Import Scale Tuning File");
+    EXPECT_NE (library().getTuneScale (0).getBlock(), before) << "the first import reached the library";
+    EXPECT_EQ (undoManager().getUndoDescriptions().size(), 1);
+    EXPECT_FALSE (ui::ModalDialogState::getInstance().isOpen());
 }
 } // namespace

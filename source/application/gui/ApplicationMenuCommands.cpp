@@ -146,8 +146,18 @@ void ApplicationMenuCommands::openImportScalaDialog()
 {
     // The dialog's buttons are the import commands. They run here by id past
     // the open-dialog check, which would otherwise refuse them: the dialog
-    // that is open is the one asking.
-    TuningImportComponent::showDialog ([this] (int commandId) { performCommand (commandId); });
+    // that is open is the one asking. For as long as a button's flow runs,
+    // the dialog lends it the modal dialog state, so that the flow's file
+    // dialog and its error alert can open above it; the import dialog itself
+    // stays modal meanwhile, so nothing else can start.
+    TuningImportComponent::showDialog ([this] (int commandId)
+    {
+        auto& dialogState = ui::ModalDialogState::getInstance();
+        const auto wasOpen = dialogState.isOpen();
+        dialogState.setOpen (false);
+        performCommand (commandId);
+        dialogState.setOpen (wasOpen);
+    });
 }
 
 void ApplicationMenuCommands::showAbout()
