@@ -4,7 +4,7 @@
 #include "application/PreferencesWriteWarningSetting.h"
 #include "application/SingleInstanceChannel.h"
 #include "application/TerminationSignalWatcher.h"
-#include "application/gui/AlertCommunicationPresenter.h"
+#include "application/gui/DialogCommunicationPresenter.h"
 #include "application/gui/ApplicationCommandFlows.h"
 #include "application/gui/StartupScanListener.h"
 #include "midi/virtualsynth/VirtualSynthesizerSession.h"
@@ -47,7 +47,7 @@ private:
         running instance finds the files whatever its working folder. */
     juce::String getCommandLineForRunningInstance() const;
 
-    x48061_application::AlertCommunicationPresenter communicationPresenter;
+    x48061_application::DialogCommunicationPresenter communicationPresenter;
     x48061_preferences::PreferencesWriteWarningSetting writeWarningSetting;
     x48061_application::ApplicationStartupProcess startup;
     std::unique_ptr<x48061_application::StartupScanListener> scanListener;
