@@ -141,8 +141,8 @@ void MidiDeviceScanner::run()
     for (auto& output : outputs)
     {
         const auto request = x48061_midi::SysExGenerator::createDeviceSearchRequest (output.index);
-        output.handle->send (request);
         MidiTrafficTap::report (MidiTrafficEvent::Direction::sent, output.name, request);
+        output.handle->send (request);
     }
 
     replyArrived.wait ((double) timeoutMs.load());

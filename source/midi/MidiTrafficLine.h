@@ -9,9 +9,9 @@ namespace x48061_midi
     their length, so that a dump takes one line. */
 struct MidiTrafficLine
 {
-    static constexpr size_t maxBytesShownWhole = 24;
-    static constexpr size_t leadingBytesShown = 16;
-    static constexpr size_t trailingBytesShown = 4;
+    static constexpr size_t maxBytesShownWhole = 16;
+    static constexpr size_t leadingBytesShown = 10;
+    static constexpr size_t trailingBytesShown = 2;
 
     juce::String time;      ///< "12:34:56.789", local time
     juce::String direction; ///< "IN" or "OUT"

@@ -121,9 +121,9 @@ TEST_F (VirtualSynthesizerStartupTest, ALibraryOnTheCommandLineSuppressesTheAuto
 
 TEST_F (VirtualSynthesizerStartupTest, TheAutomaticReceiveRunsInTheCommunicationWindowWhichClosesByItself)
 {
-    // At MIDI wire speed the receive takes long enough to watch its window.
+    // Slow answers keep the window up long enough to be seen.
     auto arguments = virtualOptions();
-    arguments.add ("--virtual-baud=31250");
+    arguments.add ("--virtual-latency=40");
     test::ApplicationProcess application (arguments, output());
     const test::X11Display x11;
     ASSERT_TRUE (x11.isOpen()) << "the test needs a display";

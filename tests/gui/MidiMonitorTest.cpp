@@ -53,11 +53,17 @@ TEST_F (MidiMonitorTest, ShowsAWholeReceiveAllNewestAtTheBottom)
 {
     x48061_midi::MidiCommunicationManager::getInstance().receiveLibrary();
 
-    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return (size_t) monitor().getNumRows() >= receiveAllMessages; }, 20000))
-        << monitor().getNumRows();
+    ASSERT_TRUE (test::runMessageLoopUntil ([&] { const auto names = descriptions(); return names.size() > 0 && names[names.size() - 1] == "Octave tuning dump 6"; }, 20000))
+        << descriptions().joinIntoString ("\n");
 
-    const auto names = descriptions();
-    EXPECT_EQ (names.size(), (int) receiveAllMessages) << names.joinIntoString ("\n");
+    // A live transmission left over from before may come first; the receive
+    // is the last rows.
+    const auto all = descriptions();
+    ASSERT_GE (all.size(), (int) receiveAllMessages);
+    const auto first = all.size() - (int) receiveAllMessages;
+    juce::StringArray names (all);
+    names.removeRange (0, first);
+
     EXPECT_EQ (names[0], "Identity request");
     EXPECT_EQ (names[1], "Identity reply: tessarine, channel 1");
     EXPECT_EQ (names[2], "Program dump request 001");
@@ -68,9 +74,9 @@ TEST_F (MidiMonitorTest, ShowsAWholeReceiveAllNewestAtTheBottom)
     EXPECT_EQ (names[names.size() - 1], "Octave tuning dump 6");
 
     const auto& events = monitor().getRecorder().getEvents();
-    EXPECT_EQ (events.front().direction, midi::MidiTrafficEvent::Direction::sent);
-    EXPECT_EQ (events.front().port, "tessarine (virtual)");
-    EXPECT_EQ (events[1].direction, midi::MidiTrafficEvent::Direction::received);
+    EXPECT_EQ (events[(size_t) first].direction, midi::MidiTrafficEvent::Direction::sent);
+    EXPECT_EQ (events[(size_t) first].port, "tessarine (virtual)");
+    EXPECT_EQ (events[(size_t) first + 1].direction, midi::MidiTrafficEvent::Direction::received);
 
     // The view follows the newest message.
     auto& list = monitor().getList();

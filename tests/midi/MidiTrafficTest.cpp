@@ -96,9 +96,9 @@ TEST (MidiTrafficLineTest, ShortensLongMessagesAndKeepsTheirLength)
 
     const auto text = x48061_midi::MidiTrafficLine::formatBytes (dump);
     EXPECT_TRUE (text.startsWith ("F0 42 32 00 01 44 4C 00 00")) << text;
-    EXPECT_TRUE (text.endsWith (" (522 bytes)")) << text;
     EXPECT_TRUE (text.contains (" ... ")) << text;
-    EXPECT_LT (text.length(), 100);
+    EXPECT_TRUE (text.endsWith (" (522 bytes)")) << text;
+    EXPECT_LT (text.length(), 60);
 
     const midi::MidiTrafficEvent event { juce::Time (2026, 0, 2, 3, 4, 5, 67), midi::MidiTrafficEvent::Direction::sent, "tessarine", dump };
     const auto line = x48061_midi::MidiTrafficLine::make (event);

@@ -183,7 +183,9 @@ juce::Image communicationScene (int latencyMs, bool silent, std::function<bool (
             return;
 
         watcher.stopTimer();
-        ScreenshotSession::settle();
+
+        // The bar moves towards the process's value in small steps of its own.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (500);
         picture = ScreenshotSession::capture (*window);
         window->exitModalState (1);
     };
@@ -225,7 +227,7 @@ std::vector<Scene> makeScenes()
         { "message-dialog-yes-no-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::yesNoCancelType, "FileDiscardCheckMessage"); } },
         { "about-box", [] (ScreenshotSession&) { return modalDialogScene ([] { ui::AboutDialog::show (ui::ApplicationImages::getSplash()); }); } },
         { "communication-window-running", [] (ScreenshotSession&)
-          { return communicationScene (4, false, [] (auto& dialog) { return dialog.getProgress() > 0.4; }); } },
+          { return communicationScene (20, false, [] (auto& dialog) { return dialog.getProgress() > 0.3; }); } },
         { "communication-window-failed", [] (ScreenshotSession&)
           { return communicationScene (0, true, [] (auto& dialog) { return dialog.getCloseButton().isVisible(); }); } },
         { "write-warning", [] (ScreenshotSession&) { return modalDialogScene ([] { WriteWarningComponent::ask(); }); } },

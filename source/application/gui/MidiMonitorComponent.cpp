@@ -33,8 +33,8 @@ constexpr Column columns[] = {
     { "MidiMonitorTime", 4, 92 },
     { "MidiMonitorDirection", 100, 36 },
     { "MidiMonitorPort", 140, 150 },
-    { "MidiMonitorMessage", 294, 250 },
-    { "MidiMonitorBytes", 548, 0 }, // the rest of the row
+    { "MidiMonitorMessage", 294, 270 },
+    { "MidiMonitorBytes", 568, 0 }, // the rest of the row
 };
 
 /** Writes to a temporary file beside the target and moves it over the target,

@@ -16,7 +16,7 @@ namespace x48061_debug
 class MidiMonitorComponent : public juce::Component, private juce::ListBoxModel, private juce::Button::Listener
 {
 public:
-    static constexpr int defaultWidth = 900;
+    static constexpr int defaultWidth = 960;
     static constexpr int defaultHeight = 480;
     static constexpr int rowHeight = 18;
 

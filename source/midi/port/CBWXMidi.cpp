@@ -490,13 +490,14 @@ bool CBWXMidi::Send (const CBWXMidiMessage& message)
         if (outputHandle == nullptr)
             return false;
 
+        // Shown before it goes, so that an answer is never shown before its request.
+        midi::MidiTrafficTap::report (midi::MidiTrafficEvent::Direction::sent, outputName, message.GetSpan());
+
         if (! outputHandle->send (message.GetSpan()))
         {
             midi::MidiPortTrace::trace ("CBWXMidi::Out() - %s", "Faild to midiOutLongMsg()");
             return false;
         }
-
-        midi::MidiTrafficTap::report (midi::MidiTrafficEvent::Direction::sent, outputName, message.GetSpan());
     }
 
     postEvent ({ ReceiveEvent::Type::sendComplete, 0, {}, message.GetLength(), {} });
@@ -515,8 +516,8 @@ bool CBWXMidi::SendShort (uint8_t status, uint8_t data1, uint8_t data2)
     {
         const uint8_t bytes[] = { status, data1, data2 };
         const std::span<const uint8_t> message { bytes, (size_t) GetShortMessageLength (status) };
-        outputHandle->send (message);
         midi::MidiTrafficTap::report (midi::MidiTrafficEvent::Direction::sent, outputName, message);
+        outputHandle->send (message);
     }
 
     return true;

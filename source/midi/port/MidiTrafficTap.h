@@ -35,7 +35,8 @@ public:
 };
 
 /** Where the port layer and the port scan show the messages they move, for a
-    MIDI monitor. With no observer installed a report costs one atomic load and
+    MIDI monitor; an outgoing message is reported just before it is handed to
+    the MIDI service, so that no answer is reported before its request. With no observer installed a report costs one atomic load and
     copies nothing. Callable on any thread. */
 class MidiTrafficTap
 {
