@@ -18,6 +18,7 @@
 #include "support/MessageLoop.h"
 #include "ui/ModalDialogScope.h"
 #include "ui/ModalDialogState.h"
+#include "ui/gui/AlertDialogComponent.h"
 #include "ui/gui/DialogWithNoCloseButton.h"
 #include "ui/gui/MidiCommunicationDialog.h"
 #include "ui/gui/WriteWarningComponent.h"
@@ -404,5 +405,38 @@ TEST_F (CommunicationWindowTest, WriteWarningAnswersReturnAndEscape)
         EXPECT_EQ (WriteWarningComponent::ask().confirmed, confirmed);
         EXPECT_TRUE (driver.hasActed());
     }
+}
+TEST (CommunicationWindowDriverTest, PortsOfAnotherDriverAskFirstAndCancelStartsNothing)
+{
+    const test::PreferencesTestFolder preferences;
+    const test::ScopedInterfaceLanguage language { "en_US.UTF-8" };
+    test::VirtualSynthesizerPorts synthesizer ("tessarine", false);
+    x48061_application::DialogCommunicationPresenter presenter;
+    x48061_midi::MidiCommunicationManager::getInstance().setPresenter (&presenter);
+    library().getProgram (0).setName ("Kept");
+
+    for (const auto goOn : { false, true })
+    {
+        SCOPED_TRACE (goOn ? "OK" : "Cancel");
+        juce::String title, message;
+        test::ModalDialogDriver driver ([&] (juce::ResizableWindow& window)
+        {
+            title = window.getName();
+            auto& alert = test::contentOf<AlertDialogComponent> (window);
+            message = alert.getMessageBox().getText();
+            alert.getButton (goOn ? 1 : 3).triggerClick();
+        });
+        CommunicationWindowWatcher watcher;
+
+        x48061_midi::MidiCommunicationManager::getInstance().receiveLibrary();
+
+        EXPECT_TRUE (driver.hasActed());
+        EXPECT_EQ (title, "Warning");
+        EXPECT_EQ (message, "VELM USB-MIDI Driver is not installed. Certain functions may not work correctly.");
+        EXPECT_EQ (watcher.states.empty(), ! goOn) << "the communication window follows only OK";
+        EXPECT_EQ (library().getProgram (0).getName().trimEnd() == "Kept", ! goOn);
+    }
+
+    x48061_midi::MidiCommunicationManager::getInstance().setPresenter (nullptr);
 }
 } // namespace

@@ -16,11 +16,13 @@ namespace test
 class VirtualSynthesizerPorts
 {
 public:
-    explicit VirtualSynthesizerPorts (const juce::String& portName = "tessarine (virtual)")
+    /** vendorDriver: the ports carry the identifiers of the maker's USB-MIDI driver. */
+    explicit VirtualSynthesizerPorts (const juce::String& portName = "tessarine (virtual)", bool vendorDriver = true)
     {
         midi::MidiServiceRegistry::setActiveService (service);
         x48061_midi::VirtualSynthesizer::Settings settings;
         settings.portName = portName;
+        settings.vendorDriverIdentifiers = vendorDriver;
         synthesizer = std::make_unique<x48061_midi::VirtualSynthesizer> (service, settings);
 
         auto& devices = midi::MidiDeviceManager::getInstance();
