@@ -3,6 +3,7 @@
 #include "midi/SearchReplyCheck.h"
 #include "midi/SysExGenerator.h"
 #include "midi/port/MidiServiceRegistry.h"
+#include "midi/port/MidiTrafficTap.h"
 
 namespace midi
 {
@@ -11,7 +12,10 @@ namespace midi
 class MidiDeviceScanner::InputReceiver : public MidiByteConsumer
 {
 public:
-    InputReceiver (MidiDeviceScanner& ownerToTell, int inputIndex) : owner (ownerToTell), index (inputIndex) {}
+    InputReceiver (MidiDeviceScanner& ownerToTell, int inputIndex, const juce::String& portName)
+        : owner (ownerToTell), index (inputIndex), name (portName)
+    {
+    }
 
     void handleIncomingBytes (std::span<const uint8_t> bytes) override
     {
@@ -43,6 +47,7 @@ public:
             if (byte == 0xF7)
             {
                 collecting = false;
+                MidiTrafficTap::report (MidiTrafficEvent::Direction::received, name, collected);
                 owner.handleIncomingMessage (index, collected);
             }
         }
@@ -53,6 +58,7 @@ private:
 
     MidiDeviceScanner& owner;
     const int index;
+    const juce::String name;
     std::vector<uint8_t> collected;
     bool collecting = false;
 };
@@ -90,7 +96,7 @@ bool MidiDeviceScanner::openAllPorts()
 
     for (int index = 0; index < (int) inputPorts.size(); ++index)
     {
-        auto receiver = std::make_unique<InputReceiver> (*this, index);
+        auto receiver = std::make_unique<InputReceiver> (*this, index, inputPorts[(size_t) index].name);
 
         if (auto handle = service->openInput (index, *receiver))
             if (handle->start())
@@ -99,7 +105,7 @@ bool MidiDeviceScanner::openAllPorts()
 
     for (int index = 0; index < (int) outputPorts.size(); ++index)
         if (auto handle = service->openOutput (index))
-            outputs.push_back ({ index, std::move (handle) });
+            outputs.push_back ({ index, std::move (handle), outputPorts[(size_t) index].name });
 
     return true;
 }
@@ -133,7 +139,11 @@ void MidiDeviceScanner::run()
 
     // The echo byte tells which output the request that was answered went out on.
     for (auto& output : outputs)
-        output.handle->send (x48061_midi::SysExGenerator::createDeviceSearchRequest (output.index));
+    {
+        const auto request = x48061_midi::SysExGenerator::createDeviceSearchRequest (output.index);
+        MidiTrafficTap::report (MidiTrafficEvent::Direction::sent, output.name, request);
+        output.handle->send (request);
+    }
 
     replyArrived.wait ((double) timeoutMs.load());
     triggerAsyncUpdate();

@@ -65,6 +65,7 @@ private:
     {
         int index;
         std::unique_ptr<MidiServiceOutput> handle;
+        juce::String name;
     };
 
     void run() override;

@@ -93,6 +93,19 @@ const std::set<juce::String> keysWithEmptyText { "MidiCommunicationNoErrorDetail
                                                  "MidiCommunicationErrorReceiveNakOnReceiveDetail",
                                                  "MidiCommunicationErrorMessageBrokenDetail" };
 
+// The texts of the debug window's MIDI monitor, beyond the keys above.
+const char* const monitorKeys[] = {
+    "MidiMonitorTime", "MidiMonitorDirection", "MidiMonitorPort", "MidiMonitorMessage", "MidiMonitorBytes",
+    "MidiMonitorCount", "MidiMonitorDropped", "MidiMonitorClear", "MidiMonitorSaveLog", "MidiMonitorSaveLogTitle",
+    "MidiMonitorSaveLogFailed",
+};
+
+bool isKnownKey (const juce::String& key)
+{
+    const auto in = [&key] (const auto& keys) { return std::find (std::begin (keys), std::end (keys), key) != std::end (keys); };
+    return in (allKeys) || in (monitorKeys);
+}
+
 /** Loads the localisation document of the given display language. */
 class LocalisationTest : public ::testing::Test
 {
@@ -132,6 +145,13 @@ TEST_F (LocalisationTest, EveryKeyHasItsTextInBothDocuments)
     }
 }
 
+TEST_F (LocalisationTest, TheMonitorHasItsTextsInBothLanguages)
+{
+    for (const auto* locale : { "en_US.UTF-8", "ja_JP.UTF-8" })
+        for (const auto* key : monitorKeys)
+            EXPECT_TRUE (loadFor ("LANG", locale).getText (key).isNotEmpty()) << locale << " " << key;
+}
+
 TEST_F (LocalisationTest, DocumentsHoldNoKeyOutsideTheKeyList)
 {
     for (const auto* name : { "LocalizableStrings_en.xml", "LocalizableStrings_ja.xml" })
@@ -140,8 +160,7 @@ TEST_F (LocalisationTest, DocumentsHoldNoKeyOutsideTheKeyList)
         ASSERT_NE (document, nullptr) << name;
 
         for (const auto* element : document->getChildIterator())
-            EXPECT_NE (std::find (std::begin (allKeys), std::end (allKeys), element->getTagName()), std::end (allKeys))
-                << name << " " << element->getTagName();
+            EXPECT_TRUE (isKnownKey (element->getTagName())) << name << " " << element->getTagName();
     }
 }
 

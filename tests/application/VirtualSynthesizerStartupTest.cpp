@@ -119,6 +119,41 @@ TEST_F (VirtualSynthesizerStartupTest, ALibraryOnTheCommandLineSuppressesTheAuto
     EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
 }
 
+TEST_F (VirtualSynthesizerStartupTest, TheAutomaticReceiveRunsInTheCommunicationWindowWhichClosesByItself)
+{
+    // Slow answers keep the window up long enough to be seen.
+    auto arguments = virtualOptions();
+    arguments.add ("--virtual-latency=40");
+    test::ApplicationProcess application (arguments, output());
+    const test::X11Display x11;
+    ASSERT_TRUE (x11.isOpen()) << "the test needs a display";
+
+    ASSERT_TRUE (waitFor ([&] { return x11.findMappedWindowTitled (application.getPid(), "Receive Library Data").has_value(); }))
+        << application.getOutput();
+    EXPECT_LT (exchangeLines ("> ").size(), receiveAllRequests) << "shown while the receive runs";
+
+    ASSERT_TRUE (waitFor ([&] { return exchangeLines ("< ").size() >= receiveAllRequests; })) << synthesizerLog().loadFileAsString();
+    EXPECT_TRUE (waitFor ([&] { return ! x11.findMappedWindowTitled (application.getPid(), "Receive Library Data").has_value(); }))
+        << "closed by itself on success";
+}
+
+TEST_F (VirtualSynthesizerStartupTest, WithAutomaticReceiveOffStartUpEndsWithoutCommunication)
+{
+    const auto preferencesFolder = folder.getFile ("home/.config/VELM/VELM tessarine Patchbook");
+    ASSERT_TRUE (preferencesFolder.getChildFile ("DebugMode.txt").create().wasOk());
+    ASSERT_TRUE (preferencesFolder.getChildFile ("PreferencesData.xml")
+                     .replaceWithText ("<PreferencesData><AutoReceive Value=\"0\"/></PreferencesData>"));
+
+    test::ApplicationProcess application (virtualOptions(), output());
+
+    ASSERT_TRUE (waitFor ([&] { return application.getOutput().contains ("Start-up completed"); })) << application.getOutput();
+    EXPECT_TRUE (scanAnswered()) << "the scan ran first";
+    EXPECT_TRUE (exchangeLines ("> ").isEmpty()) << synthesizerLog().loadFileAsString();
+
+    application.terminate();
+    EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
+}
+
 TEST_F (VirtualSynthesizerStartupTest, AnEndRequestDuringTheReceiveStopsItAndEndsTheRun)
 {
     // At MIDI wire speed the whole receive takes many seconds.

@@ -354,8 +354,8 @@ TEST_F (ApplicationMenuTest, DebugWindowOpensOnce)
     EXPECT_TRUE (window->isVisible());
     EXPECT_FALSE (window->isUsingNativeTitleBar());
     EXPECT_TRUE (window->isResizable());
-    EXPECT_EQ (window->getContentComponent()->getWidth(), 600);
-    EXPECT_EQ (window->getContentComponent()->getHeight(), 400);
+    EXPECT_EQ (window->getContentComponent()->getWidth(), x48061_debug::DebugWindow::contentWidth);
+    EXPECT_EQ (window->getContentComponent()->getHeight(), x48061_debug::DebugWindow::contentHeight);
     EXPECT_EQ (window->getBackgroundColour(), juce::Colour (juce::Colours::white));
 
     window->closeButtonPressed();

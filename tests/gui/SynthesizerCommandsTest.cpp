@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "VirtualSynthesizerPorts.h"
 
 #include "application/PreferencesTestFolder.h"
 #include "application/gui/ApplicationCommandIds.h"
@@ -11,9 +12,6 @@
 #include "midi/HeadlessCommunicationPresenter.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"
-#include "midi/port/MidiServiceRegistry.h"
-#include "midi/port/VirtualMidiService.h"
-#include "midi/virtualsynth/VirtualSynthesizer.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
@@ -35,18 +33,6 @@ class SynthesizerCommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        service = std::make_shared<midi::VirtualMidiService>();
-        midi::MidiServiceRegistry::setActiveService (service);
-        x48061_midi::VirtualSynthesizer::Settings settings;
-        settings.portName = portName;
-        synthesizer = std::make_unique<x48061_midi::VirtualSynthesizer> (service, settings);
-
-        auto& devices = midi::MidiDeviceManager::getInstance();
-        devices.setProductId (x48061_midi::VirtualSynthesizer::productId);
-        devices.setAutoScan (false);
-        devices.setInputPortName (portName);
-        devices.setOutputPortName (portName);
-
         presenter.onFinished = [this] (const auto& state, bool succeeded) { finished.push_back ({ state.title, succeeded }); };
         x48061_midi::MidiCommunicationManager::getInstance().setPresenter (&presenter);
 
@@ -58,11 +44,6 @@ protected:
     void TearDown() override
     {
         ApplicationMenuManager::deleteInstance();
-        x48061_midi::MidiCommunicationManager::deleteInstance();
-        midi::MidiDeviceManager::getInstance().closePorts();
-        midi::MidiDeviceManager::deleteInstance();
-        synthesizer.reset();
-        midi::MidiServiceRegistry::setActiveService (nullptr);
         x48061_data::SelectedTuningSlot::getInstance().setSlot (x48061_data::SelectedTuningSlot::initialSlot);
         ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
         application::ApplicationUndoManager::getInstance().clearUndoHistory();
@@ -78,8 +59,7 @@ protected:
     test::PreferencesTestFolder preferences;
     test::ScopedInterfaceLanguage language { "en_US.UTF-8" };
     x48061_midi::ExchangeTimeouts::ScopedShorteningForTesting shortTimeouts { 20 };
-    std::shared_ptr<midi::VirtualMidiService> service;
-    std::unique_ptr<x48061_midi::VirtualSynthesizer> synthesizer;
+    test::VirtualSynthesizerPorts synthesizer { portName };
     x48061_midi::HeadlessCommunicationPresenter presenter;
     std::vector<std::pair<juce::String, bool>> finished;
 };

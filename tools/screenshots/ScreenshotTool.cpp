@@ -12,11 +12,14 @@
 
 #include "application/PreferencesData.h"
 #include "application/PreferencesKeys.h"
+#include "application/gui/DebugWindow.h"
 #include "application/gui/PreferencesDialog.h"
 #include "data/CBWXResource.h"
 #include "data/SelectedProgramStatus.h"
+#include "midi/MidiCommunicationSession.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/NoteOnOffReceiver.h"
+#include "midi/ReceiveLibraryProcess.h"
 #include "midi/port/MidiServiceRegistry.h"
 #include "midi/port/VirtualMidiService.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"
@@ -24,9 +27,12 @@
 #include "ui/gui/AlertDialog.h"
 #include "ui/gui/AlertDialogComponent.h"
 #include "ui/gui/ApplicationImages.h"
+#include "ui/gui/DialogWithNoCloseButton.h"
+#include "ui/gui/MidiCommunicationDialog.h"
 #include "ui/gui/ProgramTuningEditComponent.h"
 #include "ui/gui/TuningImportComponent.h"
 #include "ui/gui/TuningTemplateComponent.h"
+#include "ui/gui/WriteWarningComponent.h"
 
 #include <functional>
 #include <iostream>
@@ -205,6 +211,101 @@ void playNotes (TuningEditComponent& editor, std::initializer_list<int> notes)
     ScreenshotSession::settle();
 }
 
+/** A virtual synthesizer on the communication ports while it lives. */
+class VirtualSynthesizerScope
+{
+public:
+    explicit VirtualSynthesizerScope (int latencyMs)
+    {
+        midi::MidiServiceRegistry::setActiveService (service);
+        x48061_midi::VirtualSynthesizer::Settings settings;
+        settings.latencyMs = latencyMs;
+        synthesizer = std::make_unique<x48061_midi::VirtualSynthesizer> (service, settings);
+
+        auto& devices = midi::MidiDeviceManager::getInstance();
+        devices.setProductId (x48061_midi::VirtualSynthesizer::productId);
+        devices.setAutoScan (false);
+        devices.setInputPortName (settings.portName);
+        devices.setOutputPortName (settings.portName);
+    }
+
+    ~VirtualSynthesizerScope()
+    {
+        midi::MidiDeviceManager::getInstance().closePorts();
+        synthesizer.reset();
+        midi::MidiServiceRegistry::setActiveService (nullptr);
+    }
+
+    x48061_midi::VirtualSynthesizer& getSynthesizer() { return *synthesizer; }
+
+private:
+    std::shared_ptr<midi::VirtualMidiService> service = std::make_shared<midi::VirtualMidiService>();
+    std::unique_ptr<x48061_midi::VirtualSynthesizer> synthesizer;
+};
+
+/** Runs a whole-library receive in the communication window and takes its
+    picture once the dialog is in the state asked for. */
+juce::Image communicationScene (int latencyMs, bool silent, std::function<bool (midi::MidiCommunicationDialog&)> ready)
+{
+    VirtualSynthesizerScope synthesizer (latencyMs);
+
+    if (silent)
+        synthesizer.getSynthesizer().addFault ({ x48061_midi::VirtualSynthesizerFault::Kind::silent,
+                                                 x48061_midi::VirtualSynthesizerFault::Target::identity, 0,
+                                                 x48061_midi::VirtualSynthesizerFault::always });
+
+    x48061_data::LibraryData target;
+    x48061_midi::ReceiveLibraryProcess process (target);
+    juce::Image picture;
+
+    struct Watcher : juce::Timer
+    {
+        std::function<void()> look;
+        void timerCallback() override { look(); }
+    } watcher;
+
+    watcher.look = [&]
+    {
+        auto* window = dynamic_cast<midi::DialogWithNoCloseButton*> (juce::Component::getCurrentlyModalComponent());
+        auto* dialog = window != nullptr ? dynamic_cast<midi::MidiCommunicationDialog*> (window->getContentComponent()) : nullptr;
+
+        if (dialog == nullptr || ! ready (*dialog))
+            return;
+
+        watcher.stopTimer();
+
+        // The bar moves towards the process's value in small steps of its own.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (500);
+        picture = ScreenshotSession::capture (*window);
+        window->exitModalState (1);
+    };
+
+    watcher.startTimer (20);
+    midi::DialogWithNoCloseButton::showCommunication (process.getTitle(), process);
+    return picture;
+}
+
+/** The debug window's MIDI monitor after a whole-library receive. */
+juce::Image midiMonitorScene()
+{
+    VirtualSynthesizerScope synthesizer (0);
+    x48061_debug::DebugWindow window;
+    window.setVisible (true);
+
+    x48061_data::LibraryData target;
+    x48061_midi::ReceiveLibraryProcess process (target);
+    midi::MidiCommunicationSession (process).runToCompletion();
+
+    auto& monitor = window.getMonitor();
+    const auto deadline = juce::Time::getMillisecondCounter() + 10000;
+
+    while (monitor.getNumRows() < 2 * 113 && juce::Time::getMillisecondCounter() < deadline)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+
+    ScreenshotSession::settle();
+    return ScreenshotSession::capture (window);
+}
+
 std::vector<Scene> makeScenes()
 {
     std::vector<Scene> scenes {
@@ -232,6 +333,13 @@ std::vector<Scene> makeScenes()
               return modalDialogScene ([&model] { TuningTemplateComponent::showDialog (model); });
           } },
         { "scala-import-dialog", [] (ScreenshotSession&) { return modalDialogScene ([] { TuningImportComponent::showDialog ([] (int) {}); }); } },
+
+        { "communication-window-running", [] (ScreenshotSession&)
+          { return communicationScene (20, false, [] (auto& dialog) { return dialog.getProgress() > 0.3; }); } },
+        { "communication-window-failed", [] (ScreenshotSession&)
+          { return communicationScene (0, true, [] (auto& dialog) { return dialog.getCloseButton().isVisible(); }); } },
+        { "write-warning", [] (ScreenshotSession&) { return modalDialogScene ([] { WriteWarningComponent::ask(); }); } },
+        { "midi-monitor", [] (ScreenshotSession&) { return midiMonitorScene(); } },
     };
 
     for (int index = 0; index < 4; ++index)

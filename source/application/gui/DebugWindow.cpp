@@ -7,11 +7,11 @@ DebugWindow::DebugWindow()
 {
     setUsingNativeTitleBar (false);
 
-    auto content = std::make_unique<juce::Component>();
-    content->setSize (contentWidth, contentHeight);
-    setContentOwned (content.release(), true);
+    monitor = new MidiMonitorComponent();
+    setContentOwned (monitor, true);
 
     setResizable (true, false);
+    setResizeLimits (480, 240, 4096, 4096);
     centreWithSize (getWidth(), getHeight());
 }
 

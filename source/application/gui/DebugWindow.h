@@ -1,23 +1,30 @@
 #pragma once
 
+#include "application/gui/MidiMonitorComponent.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace x48061_debug
 {
-/** The window of the command "Open Debug Window": white, 600 x 400 inside,
-    resizable, with a title bar of its own that has only a close button.
-    Closing it hides it; opening it again shows the same window. */
+/** The window of the command "Open Debug Window": the MIDI monitor in a white,
+    resizable window with a title bar of its own that has only a close button.
+    Closing it hides it and the monitor goes on recording; opening it again
+    shows the same window. */
 class DebugWindow : public juce::DocumentWindow
 {
 public:
-    static constexpr int contentWidth = 600;
-    static constexpr int contentHeight = 400;
+    static constexpr int contentWidth = MidiMonitorComponent::defaultWidth;
+    static constexpr int contentHeight = MidiMonitorComponent::defaultHeight;
 
     DebugWindow();
+
+    MidiMonitorComponent& getMonitor() noexcept { return *monitor; }
 
     void closeButtonPressed() override;
 
 private:
+    MidiMonitorComponent* monitor = nullptr; // owned as the content
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DebugWindow)
 };
 } // namespace x48061_debug

@@ -40,7 +40,7 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
         scanListener = std::make_unique<x48061_application::StartupScanListener> (startup);
 
         // The communication manager receives live transmission from the
-        // moment it exists; its commands run in alert windows.
+        // moment it exists; its commands run in the communication window.
         x48061_midi::MidiCommunicationManager::getInstance().setPresenter (&communicationPresenter);
         x48061_midi::MidiCommunicationManager::getInstance().setWriteWarningSetting (&writeWarningSetting);
     };

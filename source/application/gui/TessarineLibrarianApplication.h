@@ -4,7 +4,7 @@
 #include "application/PreferencesWriteWarningSetting.h"
 #include "application/SingleInstanceChannel.h"
 #include "application/TerminationSignalWatcher.h"
-#include "application/gui/AlertCommunicationPresenter.h"
+#include "application/gui/DialogCommunicationPresenter.h"
 #include "application/gui/ApplicationCommandFlows.h"
 #include "application/gui/FileDialogProcessor.h"
 #include "application/gui/NativeFilePicker.h"
@@ -52,7 +52,7 @@ private:
         running instance finds the files whatever its working folder. */
     juce::String getCommandLineForRunningInstance() const;
 
-    x48061_application::AlertCommunicationPresenter communicationPresenter;
+    x48061_application::DialogCommunicationPresenter communicationPresenter;
     x48061_preferences::PreferencesWriteWarningSetting writeWarningSetting;
     application::NativeFilePicker filePicker;
     x48061_application::ApplicationStartupProcess startup;

@@ -2,6 +2,7 @@
 
 #include "midi/port/MidiPortTrace.h"
 #include "midi/port/MidiServiceRegistry.h"
+#include "midi/port/MidiTrafficTap.h"
 #include "midi/port/VendorDriverIds.h"
 
 #include <algorithm>
@@ -27,13 +28,17 @@ int findPort (const std::vector<Port>& ports, const juce::String& name)
 class CBWXMidi::InputConsumer : public midi::MidiByteConsumer
 {
 public:
-    InputConsumer (CBWXMidi& ownerToUse, uint64_t generationToUse) : owner (ownerToUse), generation (generationToUse) {}
+    InputConsumer (CBWXMidi& ownerToUse, uint64_t generationToUse, const juce::String& portName)
+        : owner (ownerToUse), generation (generationToUse), name (portName)
+    {
+    }
 
-    void handleIncomingBytes (std::span<const uint8_t> bytes) override { owner.postBuffer (generation, bytes); }
+    void handleIncomingBytes (std::span<const uint8_t> bytes) override { owner.postBuffer (generation, name, bytes); }
 
 private:
     CBWXMidi& owner;
     const uint64_t generation;
+    const juce::String name;
 };
 
 class CBWXMidi::ReceiveThread : public juce::Thread
@@ -88,7 +93,7 @@ bool CBWXMidi::Destroy()
 {
     if (thread != nullptr)
     {
-        postEvent ({ ReceiveEvent::Type::stop, 0, {}, 0 });
+        postEvent ({ ReceiveEvent::Type::stop, 0, {}, 0, {} });
         thread->waitForThreadToExit (-1);
         thread.reset();
 
@@ -110,7 +115,7 @@ void CBWXMidi::postEvent (ReceiveEvent event)
     eventArrived.notify_one();
 }
 
-void CBWXMidi::postBuffer (uint64_t generation, std::span<const uint8_t> bytes)
+void CBWXMidi::postBuffer (uint64_t generation, const juce::String& inputName, std::span<const uint8_t> bytes)
 {
     for (size_t start = 0; start < bytes.size(); start += bufferSize)
     {
@@ -126,7 +131,7 @@ void CBWXMidi::postBuffer (uint64_t generation, std::span<const uint8_t> bytes)
             }
 
             queuedBytes += chunk.size();
-            events.push_back ({ ReceiveEvent::Type::buffer, generation, { chunk.begin(), chunk.end() }, 0 });
+            events.push_back ({ ReceiveEvent::Type::buffer, generation, { chunk.begin(), chunk.end() }, 0, inputName });
         }
 
         eventArrived.notify_one();
@@ -167,6 +172,7 @@ bool CBWXMidi::handleEvent (ReceiveEvent& event)
             {
                 sysEx.discard();
                 parsedInputGeneration = event.inputGeneration;
+                parsedInputName = event.inputName;
             }
 
             if (! event.bytes.empty())
@@ -269,6 +275,7 @@ void CBWXMidi::parseBuffer (const uint8_t* data, size_t count)
 void CBWXMidi::deliverShort (const uint8_t* data, size_t length)
 {
     const CBWXMidiMessage message (data, length);
+    midi::MidiTrafficTap::report (midi::MidiTrafficEvent::Direction::received, parsedInputName, message.GetSpan());
     const std::scoped_lock lock (listenerLock);
 
     for (auto* listener : listeners)
@@ -281,6 +288,7 @@ void CBWXMidi::deliverSysExEnd (unsigned int consumed, const uint8_t* buffer)
         return;
 
     const CBWXMidiMessage message (sysEx.bytes.data(), sysEx.bytes.size());
+    midi::MidiTrafficTap::report (midi::MidiTrafficEvent::Direction::received, parsedInputName, message.GetSpan());
     const std::scoped_lock lock (listenerLock);
 
     for (auto* listener : listeners)
@@ -318,15 +326,16 @@ bool CBWXMidi::MidiInOpen (int index)
     }
 
     const auto service = getService();
+    const auto ports = service->getInputPorts();
 
-    if (! juce::isPositiveAndBelow (index, (int) service->getInputPorts().size()))
+    if (! juce::isPositiveAndBelow (index, (int) ports.size()))
     {
         midi::MidiPortTrace::trace ("CBWXMidi::MidiInOpen() - %s", "Not found MIDI IN device.");
         return false;
     }
 
     const auto generation = nextInputGeneration++;
-    auto consumer = std::make_unique<InputConsumer> (*this, generation);
+    auto consumer = std::make_unique<InputConsumer> (*this, generation, ports[(size_t) index].name);
     auto handle = service->openInput (index, *consumer);
 
     if (handle == nullptr)
@@ -397,8 +406,9 @@ bool CBWXMidi::MidiOutOpen (int index)
     }
 
     const auto service = getService();
+    const auto ports = service->getOutputPorts();
 
-    if (! juce::isPositiveAndBelow (index, (int) service->getOutputPorts().size()))
+    if (! juce::isPositiveAndBelow (index, (int) ports.size()))
     {
         midi::MidiPortTrace::trace ("CBWXMidi::MidiOutOpen() - %s", "Not found MIDI OUT device.");
         return false;
@@ -414,6 +424,7 @@ bool CBWXMidi::MidiOutOpen (int index)
 
     outputService = service;
     outputIndex = index;
+    outputName = ports[(size_t) index].name;
     return true;
 }
 
@@ -438,6 +449,7 @@ void CBWXMidi::MidiOutClose()
         return;
 
     outputIndex = -1;
+    outputName.clear();
     outputHandle.reset();
     outputService.reset();
 }
@@ -478,6 +490,9 @@ bool CBWXMidi::Send (const CBWXMidiMessage& message)
         if (outputHandle == nullptr)
             return false;
 
+        // Shown before it goes, so that an answer is never shown before its request.
+        midi::MidiTrafficTap::report (midi::MidiTrafficEvent::Direction::sent, outputName, message.GetSpan());
+
         if (! outputHandle->send (message.GetSpan()))
         {
             midi::MidiPortTrace::trace ("CBWXMidi::Out() - %s", "Faild to midiOutLongMsg()");
@@ -485,7 +500,7 @@ bool CBWXMidi::Send (const CBWXMidiMessage& message)
         }
     }
 
-    postEvent ({ ReceiveEvent::Type::sendComplete, 0, {}, message.GetLength() });
+    postEvent ({ ReceiveEvent::Type::sendComplete, 0, {}, message.GetLength(), {} });
     return true;
 }
 
@@ -500,7 +515,9 @@ bool CBWXMidi::SendShort (uint8_t status, uint8_t data1, uint8_t data2)
     if (status >= 0x80)
     {
         const uint8_t bytes[] = { status, data1, data2 };
-        outputHandle->send ({ bytes, (size_t) GetShortMessageLength (status) });
+        const std::span<const uint8_t> message { bytes, (size_t) GetShortMessageLength (status) };
+        midi::MidiTrafficTap::report (midi::MidiTrafficEvent::Direction::sent, outputName, message);
+        outputHandle->send (message);
     }
 
     return true;

@@ -99,13 +99,14 @@ private:
         uint64_t inputGeneration = 0;
         std::vector<uint8_t> bytes;
         unsigned int sentLength = 0;
+        juce::String inputName; // the port the bytes came from, for the traffic tap
     };
 
     class InputConsumer;
     class ReceiveThread;
 
     std::shared_ptr<midi::MidiService> getService() const;
-    void postBuffer (uint64_t generation, std::span<const uint8_t> bytes);
+    void postBuffer (uint64_t generation, const juce::String& inputName, std::span<const uint8_t> bytes);
     void postEvent (ReceiveEvent event);
     void runReceiveLoop();
     bool handleEvent (ReceiveEvent& event);
@@ -139,6 +140,7 @@ private:
     std::shared_ptr<midi::MidiService> outputService; // outlives the handle opened on it
     std::unique_ptr<midi::MidiServiceOutput> outputHandle;
     int outputIndex = -1;
+    juce::String outputName;
 
     // Receive thread and its event queue.
     std::mutex eventLock;
@@ -151,6 +153,7 @@ private:
     // Touched by the receive thread only.
     CSysExBuffer sysEx;
     uint64_t parsedInputGeneration = 0;
+    juce::String parsedInputName;
 
     JUCE_DECLARE_NON_COPYABLE (CBWXMidi)
 };

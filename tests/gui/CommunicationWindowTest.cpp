@@ -1,0 +1,442 @@
+#include "GuiTestSupport.h"
+#include "VirtualSynthesizerPorts.h"
+
+#include "application/PreferencesData.h"
+#include "application/PreferencesKeys.h"
+#include "application/PreferencesTestFolder.h"
+#include "application/PreferencesWriteWarningSetting.h"
+#include "application/gui/ApplicationCommandIds.h"
+#include "application/gui/ApplicationMenuManager.h"
+#include "application/gui/DialogCommunicationPresenter.h"
+#include "data/ApplicationUndoManager.h"
+#include "data/DataCenter.h"
+#include "data/SelectedProgramStatus.h"
+#include "data/SelectedTuningSlot.h"
+#include "midi/ExchangeTimeouts.h"
+#include "midi/MidiCommunicationManager.h"
+#include "midi/MidiDeviceManager.h"
+#include "support/MessageLoop.h"
+#include "ui/ModalDialogScope.h"
+#include "ui/ModalDialogState.h"
+#include "ui/gui/AlertDialogComponent.h"
+#include "ui/gui/DialogWithNoCloseButton.h"
+#include "ui/gui/MidiCommunicationDialog.h"
+#include "ui/gui/WriteWarningComponent.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using x48061_menu::ApplicationMenuManager;
+using x48061_midi::VirtualSynthesizerFault;
+namespace CommandIds = x48061_menu::CommandIds;
+
+x48061_data::LibraryData& library()
+{
+    return x48061_data::DataCenter::getInstance().getLibrary();
+}
+
+/** What the communication window showed at one moment. */
+struct WindowState
+{
+    juce::String title;
+    juce::String status;
+    juce::String detail;
+    bool detailShown = false;
+    int height = 0;
+    double progress = 0.0;
+    bool cancelShown = false;
+    bool closeShown = false;
+    juce::String closeText;
+    int titleBarButtons = 0;
+};
+
+/** Watches the communication window from inside its modal loop: records what
+    it shows every few milliseconds and lets the test act on it. */
+class CommunicationWindowWatcher : private juce::Timer
+{
+public:
+    /** Called on every look while the window is open; the test acts here. */
+    std::function<void (midi::MidiCommunicationDialog&, const WindowState&)> onLook;
+
+    CommunicationWindowWatcher() { startTimer (2); }
+    ~CommunicationWindowWatcher() override { stopTimer(); }
+
+    std::vector<WindowState> states;
+
+    bool sawProgressBetweenZeroAndOne() const
+    {
+        return std::any_of (states.begin(), states.end(), [] (const auto& s) { return s.progress > 0.0 && s.progress < 1.0; });
+    }
+
+    const WindowState& last() const { return states.back(); }
+
+private:
+    void timerCallback() override
+    {
+        auto* window = dynamic_cast<midi::DialogWithNoCloseButton*> (juce::Component::getCurrentlyModalComponent());
+
+        if (window == nullptr || ! window->isShowing())
+            return;
+
+        auto& dialog = *dynamic_cast<midi::MidiCommunicationDialog*> (window->getContentComponent());
+        WindowState state { window->getName(),
+                            dialog.getStatusLabel().getText(),
+                            dialog.getDetailEditor().getText(),
+                            dialog.getDetailEditor().isVisible(),
+                            dialog.getHeight(),
+                            dialog.getProgress(),
+                            dialog.getCancelButton().isVisible(),
+                            dialog.getCloseButton().isVisible(),
+                            dialog.getCloseButton().getButtonText(),
+                            window->getDesktopWindowStyleFlags() & (juce::ComponentPeer::windowHasCloseButton | juce::ComponentPeer::windowHasMinimiseButton
+                                                                    | juce::ComponentPeer::windowHasMaximiseButton) };
+        states.push_back (state);
+
+        if (onLook != nullptr)
+            onLook (dialog, state);
+    }
+};
+
+/** The synthesizer commands in the application's communication window,
+    against the virtual synthesizer on the real port layer. */
+class CommunicationWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto& manager = x48061_midi::MidiCommunicationManager::getInstance();
+        manager.setPresenter (&presenter);
+        manager.setWriteWarningSetting (&writeWarning);
+        writeWarning.setWarningEnabled (false);
+
+        library().initialise();
+        application::ApplicationUndoManager::getInstance().clearUndoHistory();
+        ApplicationMenuManager::deleteInstance();
+    }
+
+    void TearDown() override
+    {
+        ApplicationMenuManager::deleteInstance();
+        x48061_data::SelectedTuningSlot::getInstance().setSlot (x48061_data::SelectedTuningSlot::initialSlot);
+        ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
+        application::ApplicationUndoManager::getInstance().clearUndoHistory();
+    }
+
+    static void invoke (int commandId)
+    {
+        EXPECT_TRUE (ApplicationMenuManager::getInstance().getCommandManager().invokeDirectly (commandId, false)) << commandId;
+    }
+
+    /** Presses the window's OK once a result is shown, so the command returns. */
+    static void pressOkWhenShown (midi::MidiCommunicationDialog& dialog, const WindowState& state)
+    {
+        if (state.closeShown && dialog.getCloseButton().isEnabled())
+            dialog.getCloseButton().triggerClick();
+    }
+
+    static void addFault (x48061_midi::VirtualSynthesizer& synth, VirtualSynthesizerFault::Kind kind, VirtualSynthesizerFault::Target target, int slot = 0)
+    {
+        synth.addFault ({ kind, target, slot, VirtualSynthesizerFault::always });
+    }
+
+    static constexpr const char* portName = "tessarine";
+
+    test::PreferencesTestFolder preferences;
+    test::ScopedInterfaceLanguage language { "en_US.UTF-8" };
+    x48061_midi::ExchangeTimeouts::ScopedShorteningForTesting shortTimeouts { 20 };
+    test::VirtualSynthesizerPorts synthesizer { portName };
+    x48061_application::DialogCommunicationPresenter presenter;
+    x48061_preferences::PreferencesWriteWarningSetting writeWarning;
+};
+
+TEST_F (CommunicationWindowTest, EachCommandShowsItsWindowWhichClosesByItselfOnSuccess)
+{
+    x48061_data::LibraryData onSynthesizer;
+    onSynthesizer.getProgram (3).setName ("From synth");
+    synthesizer->loadMemory (onSynthesizer);
+    // Slow enough for every window to be seen with its status.
+    synthesizer->setLatency (15);
+
+    struct Case
+    {
+        int command;
+        int tuningSlot;
+        const char* title;
+        const char* status;
+        bool cancelable;
+    };
+
+    const Case cases[] = {
+        { CommandIds::receiveAll, 6, "Receive Library Data", "Receiving all data from the tessarine...", true },
+        { CommandIds::writeAll, 6, "Write Library Data", "Writing all data to the tessarine...", true },
+        { CommandIds::receiveSelectedPrograms, 6, "Receive Program Data", "Receiving program from the tessarine...", true },
+        { CommandIds::writeSelectedPrograms, 6, "Write Program Data", "Writing program to the tessarine...", true },
+        { CommandIds::receiveTuning, 8, "Receive Tuning Scale", "Receiving scale tuning from the tessarine...", false },
+        { CommandIds::receiveTuning, 1, "Receive Tuning Octave", "Receivig octave tuning from the tessarine...", false },
+        { CommandIds::writeTuning, 8, "Write Tuning Scale", "Writing scale tuning to the tessarine...", false },
+        { CommandIds::writeTuning, 1, "Write Tuning Octave", "Writing octave tuning to the tessarine...", false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.title);
+        ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 3, 7 });
+        x48061_data::SelectedTuningSlot::getInstance().setSlot (c.tuningSlot);
+        CommunicationWindowWatcher watcher;
+
+        invoke (c.command);
+
+        ASSERT_FALSE (watcher.states.empty()) << "the window was shown";
+        EXPECT_EQ (watcher.last().title, c.title);
+        EXPECT_EQ (watcher.last().titleBarButtons, 0) << "no close button";
+        EXPECT_EQ (watcher.last().height, midi::MidiCommunicationDialog::heightWithoutDetail);
+        EXPECT_FALSE (watcher.last().closeShown);
+        EXPECT_EQ (watcher.last().cancelShown, c.cancelable);
+
+        const auto statusShown = std::any_of (watcher.states.begin(), watcher.states.end(), [&] (const auto& s) { return s.status == c.status; });
+        EXPECT_TRUE (statusShown);
+        EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr) << "closed by itself";
+        EXPECT_FALSE (ui::ModalDialogState::getInstance().isOpen());
+    }
+
+    EXPECT_EQ (library().getProgram (3).getName().trimEnd(), "From synth");
+}
+
+TEST_F (CommunicationWindowTest, ReceiveAllShowsItsProgress)
+{
+    synthesizer->setLatency (3);
+    CommunicationWindowWatcher watcher;
+
+    invoke (CommandIds::receiveAll);
+
+    EXPECT_TRUE (watcher.sawProgressBetweenZeroAndOne());
+    EXPECT_TRUE (application::ApplicationUndoManager::getInstance().canUndo()) << "the received library was applied";
+}
+
+TEST_F (CommunicationWindowTest, CancelByButtonOrEscapeLeavesTheLibraryAsItWas)
+{
+    for (const auto byEscape : { false, true })
+    {
+        SCOPED_TRACE (byEscape ? "Escape" : "button");
+        synthesizer->setLatency (10);
+        library().getProgram (0).setName ("Kept");
+        application::ApplicationUndoManager::getInstance().clearUndoHistory();
+
+        CommunicationWindowWatcher watcher;
+        auto cancelled = false;
+
+        watcher.onLook = [&] (midi::MidiCommunicationDialog& dialog, const WindowState& state)
+        {
+            if (! cancelled && state.progress > 0.05)
+            {
+                cancelled = true;
+
+                if (byEscape)
+                    test::pressKey (dialog, juce::KeyPress (juce::KeyPress::escapeKey));
+                else
+                    dialog.getCancelButton().triggerClick();
+            }
+
+            pressOkWhenShown (dialog, state);
+        };
+
+        invoke (CommandIds::receiveAll);
+
+        ASSERT_TRUE (cancelled);
+        EXPECT_EQ (watcher.last().status, "Canceled.");
+        EXPECT_TRUE (watcher.last().closeShown);
+        EXPECT_EQ (watcher.last().closeText, "OK");
+        EXPECT_FALSE (watcher.last().cancelShown);
+        EXPECT_EQ (library().getProgram (0).getName().trimEnd(), "Kept");
+        EXPECT_FALSE (application::ApplicationUndoManager::getInstance().canUndo());
+    }
+}
+
+TEST_F (CommunicationWindowTest, EveryFailureShowsItsTextsUntilOk)
+{
+    using Kind = VirtualSynthesizerFault::Kind;
+    using Target = VirtualSynthesizerFault::Target;
+
+    struct Case
+    {
+        const char* name;
+        int command;
+        std::function<void (x48061_midi::VirtualSynthesizer&)> arrange;
+        const char* status;
+        const char* detail;
+    };
+
+    const Case cases[] = {
+        { "silent synthesizer", CommandIds::receiveAll, [] (auto& s) { addFault (s, Kind::silent, Target::identity); },
+          "Timeout.", "Please check the MIDI port settings in the Librarian." },
+        { "another device", CommandIds::receiveAll, [] (auto&) { midi::MidiDeviceManager::getInstance().setProductId (0x0145); },
+          "The connected MIDI device is not a tessarine.", "Please check the MIDI port settings. " },
+        { "Nak to a request", CommandIds::receiveAll, [] (auto& s) { addFault (s, Kind::nak, Target::program, 4); },
+          "Failed to communicate with the tessarine.", "" },
+        { "Nak to a dump", CommandIds::writeAll, [] (auto& s) { addFault (s, Kind::nak, Target::program, 4); },
+          "Error occurred while writing data.", "Please check tuning or any MIDI dump has finished." },
+        { "broken dump", CommandIds::receiveTuning, [] (auto& s) { addFault (s, Kind::broken, Target::scale, 0); },
+          "Received MIDI message is broken.", "" },
+        { "manual port that is gone", CommandIds::receiveAll,
+          [] (auto&) { midi::MidiDeviceManager::getInstance().setInputPortName ("Gone"); },
+          "Failed to open the MIDI port.", "" },
+        // Last: opening the ports starts a scan, which runs on meanwhile.
+        { "no tessarine found by the scan", CommandIds::receiveAll,
+          [] (auto&) { midi::MidiDeviceManager::getInstance().setAutoScan (true); },
+          "tessarine is not connected.", "" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        synthesizer->clearFaults();
+        auto& devices = midi::MidiDeviceManager::getInstance();
+        devices.closePorts();
+        devices.setProductId (x48061_midi::VirtualSynthesizer::productId);
+        devices.setAutoScan (false);
+        devices.setInputPortName (portName);
+        x48061_data::SelectedTuningSlot::getInstance().setSlot (6);
+        c.arrange (*synthesizer);
+
+        CommunicationWindowWatcher watcher;
+        watcher.onLook = pressOkWhenShown;
+        application::ApplicationUndoManager::getInstance().clearUndoHistory();
+
+        invoke (c.command);
+
+        ASSERT_FALSE (watcher.states.empty());
+        const auto& shown = watcher.last();
+        EXPECT_EQ (shown.status, c.status);
+        EXPECT_EQ (shown.detail, c.detail);
+        EXPECT_EQ (shown.detailShown, juce::String (c.detail).isNotEmpty());
+        EXPECT_EQ (shown.height, shown.detailShown ? midi::MidiCommunicationDialog::heightWithDetail
+                                                   : midi::MidiCommunicationDialog::heightWithoutDetail);
+        EXPECT_TRUE (shown.closeShown);
+        EXPECT_EQ (shown.closeText, "OK");
+        EXPECT_FALSE (shown.cancelShown);
+        EXPECT_FALSE (application::ApplicationUndoManager::getInstance().canUndo()) << "nothing applied";
+    }
+}
+
+TEST_F (CommunicationWindowTest, ANewCommandIsRefusedWhileAnotherDialogIsOpen)
+{
+    const ui::ModalDialogScope otherDialog;
+    CommunicationWindowWatcher watcher;
+
+    // The commands are disabled meanwhile; the manager's entry refuses as well.
+    x48061_midi::MidiCommunicationManager::getInstance().receiveLibrary();
+    test::runMessageLoopFor (50);
+
+    EXPECT_TRUE (watcher.states.empty());
+    EXPECT_FALSE (application::ApplicationUndoManager::getInstance().canUndo());
+}
+
+TEST_F (CommunicationWindowTest, WriteWarningAsksAndTheTickSwitchesItOff)
+{
+    using x48061_preferences::PreferencesData;
+    namespace Keys = x48061_preferences::PreferencesKeys;
+
+    struct Case
+    {
+        const char* name;
+        bool tick;
+        bool ok;
+        bool warnAfterwards;
+        bool written;
+    };
+
+    const Case cases[] = {
+        { "OK no tick", false, true, true, true },
+        { "Cancel ticked", true, false, true, false },
+        { "OK ticked", true, true, false, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        writeWarning.setWarningEnabled (true);
+        library().getProgram (9).setName (c.name);
+        x48061_data::LibraryData blank;
+        synthesizer->loadMemory (blank);
+        ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 9 });
+
+        WriteWarningComponent* shownWarning = nullptr;
+        test::ModalDialogDriver driver ([&] (juce::ResizableWindow& window)
+        {
+            auto& warning = test::contentOf<WriteWarningComponent> (window);
+            shownWarning = &warning;
+            EXPECT_EQ (window.getName(), "Warning");
+            EXPECT_EQ (warning.getWidth(), WriteWarningComponent::width);
+            EXPECT_EQ (warning.getHeight(), WriteWarningComponent::height);
+            EXPECT_FALSE (warning.isDontConfirmTicked()) << "starts unticked";
+
+            if (c.tick)
+                test::click (warning.getDontConfirmBox(), { 8, 12 });
+
+            EXPECT_EQ (warning.isDontConfirmTicked(), c.tick);
+            (c.ok ? warning.getOkButton() : warning.getCancelButton()).triggerClick();
+        });
+
+        invoke (CommandIds::writeSelectedPrograms);
+
+        EXPECT_TRUE (driver.hasActed());
+        EXPECT_EQ (PreferencesData::getInstance().getBool (Keys::warnBeforeWriting, true), c.warnAfterwards);
+        EXPECT_EQ (synthesizer->getMemory()->getProgram (9).getName().trimEnd() == juce::String (c.name), c.written);
+    }
+
+    // Switched off: the next write starts without a question.
+    x48061_data::LibraryData blank;
+    synthesizer->loadMemory (blank);
+    invoke (CommandIds::writeSelectedPrograms);
+    EXPECT_EQ (synthesizer->getMemory()->getProgram (9).getName().trimEnd(), "OK ticked");
+
+    // The preference reaches the file.
+    x48061_preferences::PreferencesData::deleteInstance();
+    EXPECT_TRUE (preferences.getFile().loadFileAsString().contains ("<WarnBeforeWriting Value=\"0\""))
+        << preferences.getFile().loadFileAsString();
+}
+
+TEST_F (CommunicationWindowTest, WriteWarningAnswersReturnAndEscape)
+{
+    for (const auto& [key, confirmed] : { std::pair { juce::KeyPress::returnKey, true }, std::pair { juce::KeyPress::escapeKey, false } })
+    {
+        test::ModalDialogDriver driver ([key = key] (juce::ResizableWindow& window) { test::pressKey (*window.getContentComponent(), juce::KeyPress (key)); });
+        EXPECT_EQ (WriteWarningComponent::ask().confirmed, confirmed);
+        EXPECT_TRUE (driver.hasActed());
+    }
+}
+TEST (CommunicationWindowDriverTest, PortsOfAnotherDriverAskFirstAndCancelStartsNothing)
+{
+    const test::PreferencesTestFolder preferences;
+    const test::ScopedInterfaceLanguage language { "en_US.UTF-8" };
+    test::VirtualSynthesizerPorts synthesizer ("tessarine", false);
+    x48061_application::DialogCommunicationPresenter presenter;
+    x48061_midi::MidiCommunicationManager::getInstance().setPresenter (&presenter);
+    library().getProgram (0).setName ("Kept");
+
+    for (const auto goOn : { false, true })
+    {
+        SCOPED_TRACE (goOn ? "OK" : "Cancel");
+        juce::String title, message;
+        test::ModalDialogDriver driver ([&] (juce::ResizableWindow& window)
+        {
+            title = window.getName();
+            auto& alert = test::contentOf<AlertDialogComponent> (window);
+            message = alert.getMessageBox().getText();
+            alert.getButton (goOn ? 1 : 3).triggerClick();
+        });
+        CommunicationWindowWatcher watcher;
+
+        x48061_midi::MidiCommunicationManager::getInstance().receiveLibrary();
+
+        EXPECT_TRUE (driver.hasActed());
+        EXPECT_EQ (title, "Warning");
+        EXPECT_EQ (message, "VELM USB-MIDI Driver is not installed. Certain functions may not work correctly.");
+        EXPECT_EQ (watcher.states.empty(), ! goOn) << "the communication window follows only OK";
+        EXPECT_EQ (library().getProgram (0).getName().trimEnd() == "Kept", ! goOn);
+    }
+
+    x48061_midi::MidiCommunicationManager::getInstance().setPresenter (nullptr);
+}
+} // namespace
