@@ -1,11 +1,13 @@
 #include "application/gui/ApplicationMenuCommands.h"
 
 #include "data/ApplicationUndoManager.h"
+#include "data/ProgramClipboard.h"
 #include "data/SelectedProgramStatus.h"
 #include "data/SelectedTuningSlot.h"
 #include "midi/MidiCommunicationManager.h"
 #include "ui/ModalDialogState.h"
 #include "ui/gui/AboutDialog.h"
+#include "ui/gui/CBWXClipboard.h"
 
 namespace x48061_menu
 {
@@ -77,12 +79,18 @@ void ApplicationMenuCommands::performCommand (int commandId)
 {
     const auto communication = [] () -> x48061_midi::MidiCommunicationManager& { return x48061_midi::MidiCommunicationManager::getInstance(); };
     const auto tuningSlot = [] { return x48061_data::SelectedTuningSlot::getInstance().getSlot(); };
+    CBWXClipboard systemClipboard;
+    x48061_data::ProgramClipboard clipboard (systemClipboard);
 
     switch (commandId)
     {
         case CommandIds::saveLibrary:             call (flows.save); break;
         case CommandIds::saveLibraryAs:           call (flows.saveAs); break;
         case CommandIds::quit:                    call (flows.quit); break;
+        case CommandIds::cut:                     clipboard.cutPrograms(); break;
+        case CommandIds::copy:                    clipboard.copyPrograms(); break;
+        case CommandIds::paste:                   clipboard.pastePrograms(); break;
+        case CommandIds::clear:                   clipboard.clearPrograms(); break;
         case CommandIds::undo:                    undo(); break;
         case CommandIds::redo:                    redo(); break;
         case CommandIds::receiveAll:              communication().receiveLibrary(); break;

@@ -16,7 +16,8 @@ MainComponent::MainComponent (const x48061_ui::MainWindowConnections& connection
     addAndMakeVisible (header);
 
     tabs.setTabBarDepth (tabBarDepth);
-    tabs.addTab (juce::translate ("PROGRAM"), tabColour, new ProgramPaneComponent (connections), true);
+    auto* programPane = new ProgramPaneComponent (connections);
+    tabs.addTab (juce::translate ("PROGRAM"), tabColour, programPane, true);
     tabs.addTab (juce::translate ("MICROTUNING"), tabColour, new TuningPaneComponent(), true);
     tabs.setCurrentTabIndex (programPage);
 
@@ -25,6 +26,9 @@ MainComponent::MainComponent (const x48061_ui::MainWindowConnections& connection
 
     addAndMakeVisible (tabs);
     setSize (840, 520);
+
+    // The program list learns when its tab becomes current.
+    tabs.getTabbedButtonBar().addChangeListener (&programPane->getLeftPane().getProgramList());
 }
 
 void MainComponent::paint (juce::Graphics& g)
