@@ -36,5 +36,7 @@ void LeftPaneComponent::resized()
 void LeftPaneComponent::preferencesDataChanged()
 {
     rowHeight = x48061_preferences::PreferencesData::getInstance().getInt (x48061_preferences::PreferencesKeys::programListHeight, 0);
-    programList.setRowHeight (rowHeight);
+    // Start-up always stores the preference; without it the rows keep a
+    // readable height rather than shrinking to one pixel.
+    programList.setRowHeight (rowHeight > 0 ? rowHeight : x48061_preferences::PreferencesData::defaultProgramListHeight);
 }

@@ -11,7 +11,8 @@ ProgramListItemLabel::ProgramListItemLabel()
     setColour (textWhenEditingColourId, juce::Colours::black);
     setColour (backgroundWhenEditingColourId, juce::Colours::white);
     setColour (outlineWhenEditingColourId, juce::Colour (0xff730303));
-    setMinimumHorizontalScale (1.0f);
+    // Twelve wide characters are narrowed a little rather than cut short.
+    setMinimumHorizontalScale (0.7f);
 }
 
 void ProgramListItemLabel::setSelected (bool isSelected)

@@ -137,9 +137,12 @@ juce::Component* ProgramListView::refreshComponentForCell (int row, int columnId
         wrapper->show (ProgramListItemComponentWrapper::Shows::microtuning);
         auto& comboBox = wrapper->getComboBox();
 
+        // The choices never change, so a reused drop-down keeps them.
+        if (comboBox.getNumItems() == 0)
+            comboBox.fillTuningItems();
+
         // No notification: a stored code outside the known ranges shows as
         // Equal Temp and must stay as it is until the user chooses.
-        comboBox.fillTuningItems();
         comboBox.setSelectedId (ProgramListEdits::getTuningItemId (row), juce::dontSendNotification);
     }
 
