@@ -14,14 +14,4 @@ DragCopyPreset::DragCopyPreset (const std::vector<std::uint16_t>& presetCodes, i
     for (int j = 0; j < count; ++j)
         map[targetRow + j] = presetCodes[(size_t) j];
 }
-
-std::vector<int> DragCopyPreset::getDestinations() const
-{
-    std::vector<int> destinations;
-
-    for (const auto& entry : map)
-        destinations.push_back (entry.first);
-
-    return destinations;
-}
 } // namespace ui

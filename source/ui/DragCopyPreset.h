@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DragDestinations.h"
+
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -16,7 +18,7 @@ public:
     DragCopyPreset (const std::vector<std::uint16_t>& presetCodes, int targetRow, int rowCount = 100);
 
     const std::map<int, std::uint16_t>& getMap() const noexcept { return map; }
-    std::vector<int> getDestinations() const;
+    std::vector<int> getDestinations() const { return getDestinationRows (map); }
 
 private:
     std::map<int, std::uint16_t> map;

@@ -15,14 +15,4 @@ DragCopyTarget::DragCopyTarget (const std::vector<int>& draggedRows, int targetR
     for (int j = 0; j < count && start + j < rowCount; ++j)
         map[start + j] = draggedRows[(size_t) j];
 }
-
-std::vector<int> DragCopyTarget::getDestinations() const
-{
-    std::vector<int> destinations;
-
-    for (const auto& entry : map)
-        destinations.push_back (entry.first);
-
-    return destinations;
-}
 } // namespace ui

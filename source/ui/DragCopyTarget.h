@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DragDestinations.h"
+
 #include <map>
 #include <vector>
 
@@ -15,7 +17,7 @@ public:
     DragCopyTarget (const std::vector<int>& draggedRows, int targetRow, int rowCount = 100);
 
     const std::map<int, int>& getMap() const noexcept { return map; }
-    std::vector<int> getDestinations() const;
+    std::vector<int> getDestinations() const { return getDestinationRows (map); }
 
 private:
     std::map<int, int> map;

@@ -704,30 +704,36 @@ juce::String runWhileServingTheClipboard (const juce::StringArray& command)
 
 juce::String readTheClipboardWithXclip()
 {
-    return runWhileServingTheClipboard ({ "xclip", "-o", "-selection", "clipboard" });
+    // Bounded, so that a selection owner that never answers means another try.
+    return runWhileServingTheClipboard ({ "timeout", "3", "xclip", "-o", "-selection", "clipboard" });
 }
 
-/** Waits until xclip reads the clipboard as expected: a new owner takes the
-    selection a moment after it was started. */
-bool clipboardReads (const std::function<bool (const juce::String&)>& expected)
+/** Reads the clipboard with xclip until the text is as expected (a new
+    owner takes the selection a moment after it was started, and a read may
+    time out) and returns the last text read. */
+juce::String readTheClipboardUntil (const std::function<bool (const juce::String&)>& expected)
 {
+    juce::String read;
+
     for (int attempt = 0; attempt < 50; ++attempt)
     {
-        if (expected (readTheClipboardWithXclip()))
-            return true;
+        read = readTheClipboardWithXclip();
+
+        if (expected (read))
+            break;
 
         test::runMessageLoopFor (100);
     }
 
-    return false;
+    return read;
 }
 
 void putTextOnTheClipboardFromAnotherProgram (const juce::String& text, const juce::File& folder)
 {
     const auto file = folder.getChildFile ("clipboard.txt");
     file.replaceWithText (text);
-    runWhileServingTheClipboard ({ "sh", "-c", "xclip -selection clipboard -i '" + file.getFullPathName() + "' >/dev/null 2>&1" });
-    EXPECT_TRUE (clipboardReads ([&] (const juce::String& read) { return read == text; }));
+    runWhileServingTheClipboard ({ "sh", "-c", "xclip -selection clipboard -i '" + file.getFullPathName() + "' >/dev/null 2>&1 &" });
+    EXPECT_EQ (readTheClipboardUntil ([&] (const juce::String& read) { return read.trim() == text.trim(); }).trim(), text.trim());
 }
 
 TEST_F (ProgramListTest, CutCopyPasteAndClearGoThroughTheSystemClipboard)
@@ -738,8 +744,7 @@ TEST_F (ProgramListTest, CutCopyPasteAndClearGoThroughTheSystemClipboard)
     click (3, ProgramListView::numberColumn);
     invoke (CommandIds::copy);
 
-    ASSERT_TRUE (clipboardReads ([] (const juce::String& read) { return read.startsWith ("x48061_ProgramData"); }));
-    const auto copied = readTheClipboardWithXclip();
+    const auto copied = readTheClipboardUntil ([] (const juce::String& read) { return read.startsWith ("x48061_ProgramData"); });
     ASSERT_TRUE (copied.startsWith ("x48061_ProgramData")) << copied.substring (0, 60);
     EXPECT_FALSE (copied.containsAnyOf ("\r\n "));
     const auto bytes = x48061_data::ProgramClipboardText::decode (copied);

@@ -64,6 +64,7 @@ ProgramListComponent& programListOf (ScreenshotSession& session)
     possible name in row 2. */
 juce::Image programListSelectionScene (ScreenshotSession& session)
 {
+    ScreenshotSession::settle();
     auto& program = x48061_data::DataCenter::getInstance().getLibrary().getProgram (1);
     const auto saved = program;
     program.setName ("WWWWWWWWWWWW");
