@@ -5,6 +5,7 @@
 #include "application/PreferencesKeys.h"
 #include "application/gui/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
+#include "data/ActivePageStatus.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
@@ -21,6 +22,7 @@
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
 #include "ui/PresetDataDragItem.h"
+#include "ui/gui/MainComponent.h"
 #include "ui/gui/ProgramListComponent.h"
 
 #include <gtest/gtest.h>
@@ -442,6 +444,27 @@ TEST_F (ProgramListTest, MouseAndKeysSelectAndASingleSelectionIsSentOnce)
 
     pressKey (juce::KeyPress (juce::KeyPress::downKey));
     EXPECT_EQ (current.getProgramIndex(), selection().front());
+}
+
+TEST_F (ProgramListTest, ReturningToTheProgramTabMakesItActiveAndSendsTheSelectedProgramAgain)
+{
+    openList();
+    click (5, ProgramListView::numberColumn);
+    EXPECT_TRUE (test::runMessageLoopUntil ([this] { return synthesizer->getCurrentProgram().getName().trimEnd() == "Prog 5"; }, 10000));
+
+    auto& tabs = findChild<MainComponent> (*window)->getTabs();
+    tabs.setCurrentTabIndex (MainComponent::tuningPage);
+    x48061_data::ActivePageStatus::getInstance().setMicrotuningPageActive();
+    test::deliverPendingMessages();
+    EXPECT_TRUE (synthesizer->waitUntilIdle (5000));
+    test::runMessageLoopFor (300);
+    synthesizer->getLog().clear();
+
+    tabs.setCurrentTabIndex (MainComponent::programPage);
+    EXPECT_TRUE (test::runMessageLoopUntil ([] { return x48061_data::ActivePageStatus::getInstance().isProgramPageActive(); }));
+    EXPECT_EQ (selection(), std::vector<int> { 5 });
+    EXPECT_TRUE (test::runMessageLoopUntil ([this] { return countProgramDumpsToTheEditBuffer() >= 1; }, 10000));
+    EXPECT_EQ (synthesizer->getCurrentProgram().getName().trimEnd(), "Prog 5");
 }
 
 TEST_F (ProgramListTest, RenamingInPlaceIsOneUndoStepAndFollowsTheRules)
