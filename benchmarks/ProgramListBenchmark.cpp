@@ -67,9 +67,28 @@ static void programListPaintVisibleRows (benchmark::State& state)
 }
 BENCHMARK (programListPaintVisibleRows)->Unit (benchmark::kMillisecond);
 
-// After "Receive all" every row changes: the list refreshes its content and
-// every one of the 100 rows is refreshed and drawn, page by page.
-static void programListRefreshAllRows (benchmark::State& state)
+// After "Receive all" every row changes: the list refreshes its content (the
+// cells of the rows on screen) and repaints what is visible.
+static void programListRefreshAfterReceiveAll (benchmark::State& state)
+{
+    ProgramListBench bench;
+    int variant = 0;
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        ProgramListBench::fillLibrary (++variant);
+        state.ResumeTiming();
+
+        bench.list.dataChanged();
+        bench.paintVisibleRows();
+    }
+}
+BENCHMARK (programListRefreshAfterReceiveAll)->Unit (benchmark::kMillisecond);
+
+// The same, then scrolling page by page to the end so that every one of the
+// 100 rows is refreshed and drawn.
+static void programListRefreshAndDrawEveryRow (benchmark::State& state)
 {
     ProgramListBench bench;
     auto& listBox = bench.list.getListBox();
@@ -91,4 +110,4 @@ static void programListRefreshAllRows (benchmark::State& state)
         }
     }
 }
-BENCHMARK (programListRefreshAllRows)->Unit (benchmark::kMillisecond);
+BENCHMARK (programListRefreshAndDrawEveryRow)->Unit (benchmark::kMillisecond);

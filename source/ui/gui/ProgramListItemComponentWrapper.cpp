@@ -34,15 +34,15 @@ void ProgramListItemComponentWrapper::resized()
 
 void ProgramListItemComponentWrapper::mouseDown (const juce::MouseEvent& event)
 {
-    itemListeners.call ([&] (ProgramListItemMouseListener& l) { l.itemMouseDown (row, event.getEventRelativeTo (this)); });
+    itemListeners.callListeners ([&] (ProgramListItemMouseListener& l) { l.itemMouseDown (row, event.getEventRelativeTo (this)); });
 }
 
 void ProgramListItemComponentWrapper::mouseDrag (const juce::MouseEvent& event)
 {
-    itemListeners.call ([&] (ProgramListItemMouseListener& l) { l.itemMouseDrag (row, event.getEventRelativeTo (this)); });
+    itemListeners.callListeners ([&] (ProgramListItemMouseListener& l) { l.itemMouseDrag (row, event.getEventRelativeTo (this)); });
 }
 
 void ProgramListItemComponentWrapper::mouseUp (const juce::MouseEvent& event)
 {
-    itemListeners.call ([&] (ProgramListItemMouseListener& l) { l.itemMouseUp (row, event.getEventRelativeTo (this)); });
+    itemListeners.callListeners ([&] (ProgramListItemMouseListener& l) { l.itemMouseUp (row, event.getEventRelativeTo (this)); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ListenerHolder.h"
 #include "ui/gui/ProgramListItemComboBox.h"
 #include "ui/gui/ProgramListItemLabel.h"
 #include "ui/gui/ProgramListItemMouseListener.h"
@@ -26,8 +27,8 @@ public:
     ProgramListItemComboBox& getComboBox() noexcept { return comboBox; }
 
     /** Adds a listener once; adding it again does nothing. */
-    void addItemMouseListener (ProgramListItemMouseListener* listener) { itemListeners.add (listener); }
-    void removeItemMouseListener (ProgramListItemMouseListener* listener) { itemListeners.remove (listener); }
+    void addItemMouseListener (ProgramListItemMouseListener* listener) { itemListeners.addListener (listener); }
+    void removeItemMouseListener (ProgramListItemMouseListener* listener) { itemListeners.removeListener (listener); }
 
     void resized() override;
     void mouseDown (const juce::MouseEvent& event) override;
@@ -39,7 +40,7 @@ private:
 
     ProgramListItemLabel label;
     ProgramListItemComboBox comboBox;
-    juce::ListenerList<ProgramListItemMouseListener> itemListeners;
+    ListenerHolder<ProgramListItemMouseListener> itemListeners;
     int row = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgramListItemComponentWrapper)

@@ -172,16 +172,16 @@ void ProgramListView::comboBoxChanged (juce::ComboBox* comboBox)
 
 void ProgramListView::itemMouseDown (int row, const juce::MouseEvent& event)
 {
-    listeners.call ([&] (ui::ProgramListViewListener& l) { l.cellMouseDown (row, event); });
+    listeners.callListeners ([&] (ui::ProgramListViewListener& l) { l.cellMouseDown (row, event); });
 }
 
 void ProgramListView::itemMouseUp (int row, const juce::MouseEvent& event)
 {
-    listeners.call ([&] (ui::ProgramListViewListener& l) { l.cellMouseUp (row, event); });
+    listeners.callListeners ([&] (ui::ProgramListViewListener& l) { l.cellMouseUp (row, event); });
 }
 
 void ProgramListView::itemMouseDrag (int row, const juce::MouseEvent& event)
 {
-    listeners.call ([&] (ui::ProgramListViewListener& l) { l.cellMouseDrag (row, event); });
+    listeners.callListeners ([&] (ui::ProgramListViewListener& l) { l.cellMouseDrag (row, event); });
 }
 } // namespace x48061_ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ListenerHolder.h"
 #include "ui/gui/ProgramListItemComponentWrapper.h"
 #include "ui/gui/ProgramListItemMouseListener.h"
 #include "ui/gui/ProgramListViewInterface.h"
@@ -43,8 +44,8 @@ public:
     /** The text a cell shows. */
     static juce::String getCellText (int row, int columnId);
 
-    void addListener (ui::ProgramListViewListener* listener) { listeners.add (listener); }
-    void removeListener (ui::ProgramListViewListener* listener) { listeners.remove (listener); }
+    void addListener (ui::ProgramListViewListener* listener) { listeners.addListener (listener); }
+    void removeListener (ui::ProgramListViewListener* listener) { listeners.removeListener (listener); }
 
     void labelTextChanged (juce::Label* label) override;
     void comboBoxChanged (juce::ComboBox* comboBox) override;
@@ -56,7 +57,7 @@ public:
 private:
     static juce::Font getColumnFont (int columnId);
 
-    juce::ListenerList<ui::ProgramListViewListener> listeners;
+    ListenerHolder<ui::ProgramListViewListener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgramListView)
 };
