@@ -7,7 +7,7 @@ packages=(
     juce-modules-source libasound2-dev libfreetype-dev libfontconfig1-dev zlib1g-dev libpng-dev libjpeg-dev
     libx11-dev libxtst-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth zenity xdotool openbox fonts-dejavu-core fonts-dejavu-extra fonts-ipafont-gothic
+    xvfb xauth xclip zenity xdotool openbox fonts-dejavu-core fonts-dejavu-extra fonts-ipafont-gothic
     unzip python3 locales
 )
 

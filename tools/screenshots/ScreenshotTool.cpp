@@ -15,6 +15,7 @@
 #include "application/gui/DebugWindow.h"
 #include "application/gui/PreferencesDialog.h"
 #include "data/CBWXResource.h"
+#include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
 #include "midi/MidiCommunicationSession.h"
 #include "midi/MidiDeviceManager.h"
@@ -23,12 +24,15 @@
 #include "midi/port/MidiServiceRegistry.h"
 #include "midi/port/VirtualMidiService.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"
+#include "ui/PresetDataDragItem.h"
+#include "ui/ProgramListDragItem.h"
 #include "ui/gui/AboutDialog.h"
 #include "ui/gui/AlertDialog.h"
 #include "ui/gui/AlertDialogComponent.h"
 #include "ui/gui/ApplicationImages.h"
 #include "ui/gui/DialogWithNoCloseButton.h"
 #include "ui/gui/MidiCommunicationDialog.h"
+#include "ui/gui/ProgramPaneComponent.h"
 #include "ui/gui/ProgramTuningEditComponent.h"
 #include "ui/gui/TuningImportComponent.h"
 #include "ui/gui/TuningTemplateComponent.h"
@@ -65,6 +69,53 @@ juce::Image tuningPageScene (ScreenshotSession& session)
 juce::Image headerCloseUpScene (ScreenshotSession& session)
 {
     return ScreenshotSession::capture (session.getMainWindow().getMainComponent().getHeader(), 2.0f);
+}
+
+ProgramListComponent& programListOf (ScreenshotSession& session)
+{
+    auto& tabs = session.getMainWindow().getMainComponent().getTabs();
+    return dynamic_cast<ProgramPaneComponent&> (*tabs.getTabContentComponent (MainComponent::programPage)).getLeftPane().getProgramList();
+}
+
+/** The program list with three rows selected and, for a while, the widest
+    possible name in row 2. */
+juce::Image programListSelectionScene (ScreenshotSession& session)
+{
+    ScreenshotSession::settle();
+    auto& program = x48061_data::DataCenter::getInstance().getLibrary().getProgram (1);
+    const auto saved = program;
+    program.setName ("WWWWWWWWWWWW");
+    programListOf (session).dataChanged();
+    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 1, 2, 3 });
+    ScreenshotSession::settle();
+
+    const auto picture = ScreenshotSession::capture (session.getMainWindow());
+    program = saved;
+    programListOf (session).dataChanged();
+    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
+    ScreenshotSession::settle();
+    return picture;
+}
+
+/** The program list while a drag is over it: rows 2 and 3 of the list (an
+    insertion line) or preset programs (the target row lit). */
+juce::Image programListDragScene (ScreenshotSession& session, const juce::var& description)
+{
+    auto& list = programListOf (session);
+    auto& listBox = list.getListBox();
+    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 1, 2 });
+    ScreenshotSession::settle();
+
+    const juce::DragAndDropTarget::SourceDetails details (description, nullptr, { 300, 28 + 25 * 6 - 4 });
+    listBox.isInterestedInDragSource (details);
+    listBox.itemDragEnter (details);
+    ScreenshotSession::settle();
+
+    const auto picture = ScreenshotSession::capture (session.getMainWindow());
+    listBox.itemDragExit (details);
+    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
+    ScreenshotSession::settle();
+    return picture;
 }
 
 /** The main window with one of its menus open, drawn over it. */
@@ -312,6 +363,9 @@ std::vector<Scene> makeScenes()
         { "main-window", mainWindowScene },
         { "main-window-microtuning", tuningPageScene },
         { "header-2x", headerCloseUpScene },
+        { "program-list-selection", programListSelectionScene },
+        { "program-list-drag-move", [] (ScreenshotSession& session) { return programListDragScene (session, ui::ProgramListDragItem ({ 1, 2 }).toVar()); } },
+        { "program-list-drag-preset", [] (ScreenshotSession& session) { return programListDragScene (session, ui::PresetDataDragItem (std::vector<std::uint16_t> { 0, 1 }).toVar()); } },
         { "message-dialog-ok", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::okType, "ReadErrorOpenFile"); } },
         { "message-dialog-ok-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::okCancelType, "MidiCommunicationErrorVelmUsbMidiDriver"); } },
         { "message-dialog-yes-no-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::yesNoCancelType, "FileDiscardCheckMessage"); } },

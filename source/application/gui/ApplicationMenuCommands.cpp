@@ -4,12 +4,14 @@
 #include "application/gui/PreferencesDialog.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/DataChangeBroadcaster.h"
+#include "data/ProgramClipboard.h"
 #include "data/SelectedProgramStatus.h"
 #include "data/SelectedTuningSlot.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"
 #include "ui/ModalDialogState.h"
 #include "ui/gui/AboutDialog.h"
+#include "ui/gui/CBWXClipboard.h"
 #include "ui/gui/ProgramTuningEditComponent.h"
 #include "ui/gui/TuningImportComponent.h"
 
@@ -83,6 +85,8 @@ void ApplicationMenuCommands::performCommand (int commandId)
 {
     const auto communication = [] () -> x48061_midi::MidiCommunicationManager& { return x48061_midi::MidiCommunicationManager::getInstance(); };
     const auto tuningSlot = [] { return x48061_data::SelectedTuningSlot::getInstance().getSlot(); };
+    CBWXClipboard systemClipboard;
+    x48061_data::ProgramClipboard clipboard (systemClipboard);
 
     switch (commandId)
     {
@@ -105,6 +109,10 @@ void ApplicationMenuCommands::performCommand (int commandId)
         case CommandIds::openImportScalaDialog:   openImportScalaDialog(); break;
         case CommandIds::loadTuningTemplate:      call (flows.loadTuningTemplate); break;
         case CommandIds::editProgramTuning:       ProgramTuningEditComponent::showDialog(); break;
+        case CommandIds::cut:                     clipboard.cutPrograms(); break;
+        case CommandIds::copy:                    clipboard.copyPrograms(); break;
+        case CommandIds::paste:                   clipboard.pastePrograms(); break;
+        case CommandIds::clear:                   clipboard.clearPrograms(); break;
         case CommandIds::undo:                    undo(); break;
         case CommandIds::redo:                    redo(); break;
         case CommandIds::receiveAll:              communication().receiveLibrary(); break;

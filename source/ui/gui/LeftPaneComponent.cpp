@@ -3,9 +3,19 @@
 #include "application/PreferencesData.h"
 #include "application/PreferencesDataChangeBroadcaster.h"
 #include "application/PreferencesKeys.h"
+#include "ui/PresetDataDragItem.h"
+#include "ui/ProgramListDragItem.h"
+#include "ui/gui/ProgramListColours.h"
 
 LeftPaneComponent::LeftPaneComponent()
 {
+    programList.setLookAndFeel (&lookAndFeel);
+    programList.setHeaderHeight (headerHeight);
+    programList.setDragDescriptions (ui::ProgramListDragItem::typeName, ui::PresetDataDragItem::typeName);
+    programList.setDragColours (juce::Colour (ProgramListColours::copyTarget), juce::Colour (ProgramListColours::insertMarker));
+    addAndMakeVisible (programList);
+
+    preferencesDataChanged();
     setSize (840, 400);
     application::PreferencesDataChangeBroadcaster::getInstance().addListener (this);
 }
@@ -14,9 +24,19 @@ LeftPaneComponent::~LeftPaneComponent()
 {
     if (auto* broadcaster = application::PreferencesDataChangeBroadcaster::getInstanceWithoutCreating())
         broadcaster->removeListener (this);
+
+    programList.setLookAndFeel (nullptr);
+}
+
+void LeftPaneComponent::resized()
+{
+    programList.setBounds (getLocalBounds());
 }
 
 void LeftPaneComponent::preferencesDataChanged()
 {
     rowHeight = x48061_preferences::PreferencesData::getInstance().getInt (x48061_preferences::PreferencesKeys::programListHeight, 0);
+    // Start-up always stores the preference; without it the rows keep a
+    // readable height rather than shrinking to one pixel.
+    programList.setRowHeight (rowHeight > 0 ? rowHeight : x48061_preferences::PreferencesData::defaultProgramListHeight);
 }

@@ -15,7 +15,8 @@ MainComponent::MainComponent (const x48061_ui::MainWindowConnections& connection
     addAndMakeVisible (header);
 
     tabs.setTabBarDepth (tabBarDepth);
-    tabs.addTab (juce::translate ("PROGRAM"), tabColour, new ProgramPaneComponent (connections), true);
+    auto* programPane = new ProgramPaneComponent (connections);
+    tabs.addTab (juce::translate ("PROGRAM"), tabColour, programPane, true);
     tuningPane = new TuningPaneComponent (connections.commandManager);
     tabs.addTab (juce::translate ("MICROTUNING"), tabColour, tuningPane, true);
     tabs.setCurrentTabIndex (programPage);
@@ -28,6 +29,9 @@ MainComponent::MainComponent (const x48061_ui::MainWindowConnections& connection
 
     // The tuning editor learns when its page becomes current.
     tuningPane->getEditor().watchTabs (tabs.getTabbedButtonBar());
+
+    // The program list learns when its tab becomes current.
+    tabs.getTabbedButtonBar().addChangeListener (&programPane->getLeftPane().getProgramList());
 }
 
 void MainComponent::paint (juce::Graphics& g)

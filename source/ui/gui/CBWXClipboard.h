@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/ProgramClipboardTransport.h"
+
+/** The system clipboard as the program clipboard's transport. A program
+    container travels as text of the form of x48061_data::ProgramClipboardText,
+    so another instance or another tool can read and write it. */
+class CBWXClipboard : public x48061_data::ProgramClipboardTransport
+{
+public:
+    /** Whether the clipboard holds a program container. */
+    bool isDataAvailable();
+
+    void putData (const juce::MemoryBlock& containerBytes) override;
+    juce::MemoryBlock getData() override;
+};

@@ -1,0 +1,35 @@
+#include "ui/gui/ProgramListItemComboBox.h"
+
+#include "data/ParameterValueNames.h"
+#include "ui/gui/ProgramListColours.h"
+
+ProgramListItemComboBox::ProgramListItemComboBox()
+{
+    setLookAndFeel (&lookAndFeel);
+}
+
+ProgramListItemComboBox::~ProgramListItemComboBox()
+{
+    setLookAndFeel (nullptr);
+}
+
+void ProgramListItemComboBox::setSelected (bool isSelected)
+{
+    setColour (textColourId, ProgramListColours::textFor (isSelected));
+}
+
+void ProgramListItemComboBox::fillTuningItems()
+{
+    clear (juce::dontSendNotification);
+
+    int id = 1;
+
+    for (const auto& name : x48061_data::ParameterValueNames::getFactoryTuningNames())
+        addItem (name, id++);
+
+    for (int scale = 1; scale <= 6; ++scale)
+        addItem ("User Scale " + juce::String (scale), id++);
+
+    for (int octave = 1; octave <= 6; ++octave)
+        addItem ("User Octave " + juce::String (octave), id++);
+}

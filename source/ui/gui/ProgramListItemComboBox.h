@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/gui/ProgramListItemComboBoxLookAndFeel.h"
+
+/** The microtuning drop-down of one program list row. */
+class ProgramListItemComboBox : public juce::ComboBox
+{
+public:
+    ProgramListItemComboBox();
+    ~ProgramListItemComboBox() override;
+
+    void setProgramIndex (int index) noexcept { programIndex = index; }
+    int getProgramIndex() const noexcept { return programIndex; }
+
+    /** White text on a selected row, light grey otherwise. */
+    void setSelected (bool isSelected);
+
+    /** The 35 choices: the 23 factory tunings, the user scales 1 to 6 and the
+        user octaves 1 to 6, with ids 1 to 35. */
+    void fillTuningItems();
+
+private:
+    ProgramListItemComboBoxLookAndFeel lookAndFeel;
+    int programIndex = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgramListItemComboBox)
+};
