@@ -93,8 +93,10 @@ const std::set<juce::String> keysWithEmptyText { "MidiCommunicationNoErrorDetail
                                                  "MidiCommunicationErrorReceiveNakOnReceiveDetail",
                                                  "MidiCommunicationErrorMessageBrokenDetail" };
 
-// The texts of the debug window's MIDI monitor, beyond the keys above.
-const char* const monitorKeys[] = {
+// The texts added beyond the keys above: the question before a file that only
+// the kind's extension names is replaced, and the debug window's MIDI monitor.
+const char* const addedKeys[] = {
+    "FileOverwriteCheckMessage",
     "MidiMonitorTime", "MidiMonitorDirection", "MidiMonitorPort", "MidiMonitorMessage", "MidiMonitorBytes",
     "MidiMonitorCount", "MidiMonitorDropped", "MidiMonitorClear", "MidiMonitorSaveLog", "MidiMonitorSaveLogTitle",
     "MidiMonitorSaveLogFailed",
@@ -103,7 +105,7 @@ const char* const monitorKeys[] = {
 bool isKnownKey (const juce::String& key)
 {
     const auto in = [&key] (const auto& keys) { return std::find (std::begin (keys), std::end (keys), key) != std::end (keys); };
-    return in (allKeys) || in (monitorKeys);
+    return in (allKeys) || in (addedKeys);
 }
 
 /** Loads the localisation document of the given display language. */
@@ -145,10 +147,10 @@ TEST_F (LocalisationTest, EveryKeyHasItsTextInBothDocuments)
     }
 }
 
-TEST_F (LocalisationTest, TheMonitorHasItsTextsInBothLanguages)
+TEST_F (LocalisationTest, TheAddedTextsAreInBothLanguages)
 {
     for (const auto* locale : { "en_US.UTF-8", "ja_JP.UTF-8" })
-        for (const auto* key : monitorKeys)
+        for (const auto* key : addedKeys)
             EXPECT_TRUE (loadFor ("LANG", locale).getText (key).isNotEmpty()) << locale << " " << key;
 }
 

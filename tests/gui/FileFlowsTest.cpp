@@ -115,6 +115,41 @@ TEST_F (FileFlowsTest, SaveOnAnUntitledLibraryBecomesSaveAs)
     EXPECT_TRUE (titleBecomes ("copy.tsrnlib"));
 }
 
+TEST_F (FileFlowsTest, AFileThatOnlyTheKindsExtensionNamesIsReplacedOnlyWhenTheUserAgrees)
+{
+    // The dialog confirmed "notes.txt"; the library goes to "notes.tsrnlib",
+    // which holds other work.
+    openWindow();
+    const auto existing = writeLibraryFile ("notes.tsrnlib", "Precious");
+    renameProgram (0, "Mine");
+
+    {
+        const test::DialogScript answers ({ { "Confirm", "\"notes.tsrnlib\" already exists. Do you want to replace it?", 3 } });
+        picker.willAnswer (folder.getFile ("notes.txt"));
+        EXPECT_FALSE (flows.saveAs());
+        EXPECT_TRUE (answers.isDone());
+    }
+
+    EXPECT_EQ (readFirstProgramName (existing), "Precious") << "Cancel keeps the file";
+    EXPECT_TRUE (isModified());
+
+    {
+        const test::DialogScript answers ({ { "Confirm", "\"notes.tsrnlib\" already exists. Do you want to replace it?", 1 } });
+        picker.willAnswer (folder.getFile ("notes.txt"));
+        EXPECT_TRUE (flows.saveAs());
+        EXPECT_TRUE (answers.isDone());
+    }
+
+    EXPECT_EQ (readFirstProgramName (existing), "Mine");
+    EXPECT_FALSE (isModified());
+
+    // The name the dialog itself confirmed is not asked about again.
+    renameProgram (0, "Again");
+    picker.willAnswer (existing);
+    EXPECT_TRUE (flows.saveAs());
+    EXPECT_EQ (readFirstProgramName (existing), "Again");
+}
+
 TEST_F (FileFlowsTest, OpenAsksAboutUnsavedChangesFirst)
 {
     struct Case

@@ -270,8 +270,26 @@ std::optional<juce::File> FileDialogProcessor::choose (Mode mode, const char* ti
 
 std::optional<juce::File> FileDialogProcessor::chooseOfKind (Mode mode, const char* titleKey, const char* extension)
 {
-    const auto file = choose (mode, titleKey, { extension });
-    return file.has_value() ? std::optional (file::FileExtensionChecker (extension).applyTo (*file)) : std::nullopt;
+    const auto chosen = choose (mode, titleKey, { extension });
+
+    if (! chosen.has_value())
+        return std::nullopt;
+
+    const auto file = file::FileExtensionChecker (extension).applyTo (*chosen);
+
+    // The dialog asked before replacing the file the user named; a file that
+    // only the kind's extension names is asked about here, so that no file is
+    // replaced unasked.
+    if (mode == Mode::save && file != *chosen && file.existsAsFile() && ! mayReplace (file))
+        return std::nullopt;
+
+    return file;
+}
+
+bool FileDialogProcessor::mayReplace (const juce::File& file)
+{
+    const auto message = text ("FileOverwriteCheckMessage").replace ("%s", file.getFileName());
+    return ui::AlertDialog::show (AlertDialogComponent::okCancelType, text ("FileDiscardCheckTitle"), message) == AlertDialogComponent::button1Result;
 }
 
 bool FileDialogProcessor::readSucceeded (int result)

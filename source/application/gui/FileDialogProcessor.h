@@ -73,6 +73,9 @@ private:
         extension in place of its own (save dialogs and some imports). */
     std::optional<juce::File> chooseOfKind (application::FilePicker::Mode mode, const char* titleKey, const char* extension);
 
+    /** Asks whether an existing file may be replaced. */
+    static bool mayReplace (const juce::File& file);
+
     /** Whether a result is 0; any other result is shown in the error alert. */
     bool readSucceeded (int result);
     bool writeSucceeded (int result);
