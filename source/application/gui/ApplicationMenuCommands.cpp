@@ -6,6 +6,7 @@
 #include "midi/MidiCommunicationManager.h"
 #include "ui/ModalDialogState.h"
 #include "ui/gui/AboutDialog.h"
+#include "ui/gui/PresetWindowManager.h"
 
 namespace x48061_menu
 {
@@ -92,6 +93,7 @@ void ApplicationMenuCommands::performCommand (int commandId)
         case CommandIds::receiveTuning:           communication().receiveTuning (tuningSlot()); break;
         case CommandIds::writeTuning:             communication().writeTuning (tuningSlot()); break;
         case CommandIds::transmitCurrentTuning:   communication().transmitCurrentTuning (tuningSlot()); break;
+        case CommandIds::openPresetWindow:        x48061_ui::PresetWindowManager::getInstance().showWindow(); break;
         case CommandIds::about:                   showAbout(); break;
         case CommandIds::openDebugWindow:         openDebugWindow(); break;
 

@@ -19,6 +19,7 @@
 #include "midi/MidiDeviceManager.h"
 #include "ui/gui/ApplicationImages.h"
 #include "ui/gui/MainWindowManager.h"
+#include "ui/gui/PresetWindowManager.h"
 
 #include "FactoryPresetData.h"
 
@@ -82,6 +83,7 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
     };
 
     hooks.reloadPresetLibrary = [] { x48061_application::FileAccessProcessor().reloadPresetLibrary(); };
+    hooks.showPresetWindow = [] { x48061_ui::PresetWindowManager::getInstance().showWindow(); };
 
     // The main window opens the MIDI ports as it is made and closes them as it goes.
     hooks.createMainWindow = [this]
@@ -248,6 +250,10 @@ void tessarineLibrarianApplication::shutdown()
 
     if (const auto& deleteMainWindow = startup.getHooks().deleteMainWindow)
         deleteMainWindow();
+
+    // An open preset window opens again at the next start.
+    if (auto* presetWindows = x48061_ui::PresetWindowManager::getInstanceWithoutCreating())
+        presetWindows->deleteWindowKeepingItsState();
 
     scanListener.reset();
 
