@@ -268,6 +268,13 @@ TEST_F (PresetInformationDialogTest, OnlyOkAndReturnGiveTheInformation)
     }
 }
 
+TEST_F (PresetInformationDialogTest, TitleIsInTheInterfaceLanguage)
+{
+    const test::ScopedInterfaceLanguage japanese ("ja_JP.UTF-8");
+    askAndDo ([] (juce::ResizableWindow&, PresetInformationEditComponent& form) { clickButton (form.getCancelButton()); });
+    EXPECT_EQ (titleWhileOpen, juce::String::fromUTF8 ("プリセット情報"));
+}
+
 TEST_F (PresetInformationDialogTest, NothingIsAskedWhileAnotherDialogIsOpen)
 {
     const ui::ModalDialogScope otherDialog;

@@ -432,6 +432,12 @@ TEST_F (PresetWindowTest, GeometryComesFromThePreferencesAndGoesBackToThem)
     }
 }
 
+TEST_F (PresetWindowTest, TitleIsInTheInterfaceLanguage)
+{
+    const test::ScopedInterfaceLanguage japanese ("ja_JP.UTF-8");
+    EXPECT_EQ (showPresetWindow().getName(), juce::String::fromUTF8 ("プリセット・データ"));
+}
+
 TEST_F (PresetWindowTest, OpeningItAgainOnlyBringsItToTheFront)
 {
     auto& presetWindow = showPresetWindow();

@@ -10,11 +10,18 @@
 
 #include "ScreenshotSession.h"
 
+#include "application/PreferencesData.h"
+#include "application/gui/PreferencesDataUpdater.h"
 #include "data/CBWXResource.h"
+#include "data/DataCenter.h"
 #include "ui/gui/AboutDialog.h"
 #include "ui/gui/AlertDialog.h"
 #include "ui/gui/AlertDialogComponent.h"
 #include "ui/gui/ApplicationImages.h"
+#include "ui/gui/PresetInformationDialog.h"
+#include "ui/gui/PresetInformationEditComponent.h"
+#include "ui/gui/PresetListComponent.h"
+#include "ui/gui/PresetWindowManager.h"
 
 #include <functional>
 #include <iostream>
@@ -111,6 +118,71 @@ juce::Image messageDialogScene (int type, const char* messageKey)
     });
 }
 
+/** The preset window over the factory pack and a second pack, in the state
+    that arrange puts its tree in. */
+juce::Image presetWindowScene (const std::function<void (juce::TreeView&)>& arrange)
+{
+    auto& presets = x48061_data::DataCenter::getInstance().getPresetLibrary();
+
+    if (presets.getNumPresets() == 1)
+    {
+        auto second = presets.getPreset (0);
+        second.setInformation ({ "Studio Pack", "Studio Pack", "", "", "", "", 1, 100 });
+        presets.addPreset (second);
+    }
+
+    // The rows take the height that start-up gives them.
+    x48061_preferences::PreferencesData::getInstance().addStartupDefaults();
+    x48061_preferences::PreferencesDataUpdater().applyListSizes();
+    ScreenshotSession::settle();
+
+    auto& manager = x48061_ui::PresetWindowManager::getInstance();
+    manager.showWindow();
+    auto& window = *manager.getWindow();
+    arrange (window.getPresetList().getTreeView());
+    ScreenshotSession::settle();
+
+    const auto picture = ScreenshotSession::capture (window);
+    manager.deleteWindowKeepingItsState();
+    return picture;
+}
+
+void openFirstPackAndSelectPrograms (juce::TreeView& tree, bool select)
+{
+    auto* pack = tree.getRootItem()->getSubItem (0);
+    pack->setOpen (true);
+
+    if (select)
+        for (int program = 3; program < 6; ++program)
+            pack->getSubItem (program)->setSelected (true, false);
+}
+
+/** The preset information dialog with its fields filled in. */
+juce::Image presetInformationScene()
+{
+    juce::Timer::callAfterDelay (300, []
+    {
+        auto* modal = juce::Component::getCurrentlyModalComponent();
+        auto* window = modal != nullptr ? dynamic_cast<juce::ResizableWindow*> (modal->getTopLevelComponent()) : nullptr;
+        auto* form = window != nullptr ? dynamic_cast<ui::PresetInformationEditComponent*> (window->getContentComponent()) : nullptr;
+
+        if (form == nullptr)
+            return;
+
+        using Form = ui::PresetInformationEditComponent;
+
+        for (const auto& [field, text] : { std::pair (Form::dataIdField, "velm.studio"), std::pair (Form::nameField, "Studio Pack"),
+                                           std::pair (Form::authorField, "VELM Sound Design"), std::pair (Form::dateField, "2026/12/14"),
+                                           std::pair (Form::copyrightField, "(c) VELM") })
+            form->getTextEditor (field).setText (text);
+
+        form->getVersionSlider().setValue (2);
+        form->getProgramCountSlider().setValue (64);
+    });
+
+    return modalDialogScene ([] { ui::PresetInformationDialog::ask(); });
+}
+
 std::vector<Scene> makeScenes()
 {
     std::vector<Scene> scenes {
@@ -121,6 +193,10 @@ std::vector<Scene> makeScenes()
         { "message-dialog-ok-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::okCancelType, "MidiCommunicationErrorVelmUsbMidiDriver"); } },
         { "message-dialog-yes-no-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::yesNoCancelType, "FileDiscardCheckMessage"); } },
         { "about-box", [] (ScreenshotSession&) { return modalDialogScene ([] { ui::AboutDialog::show (ui::ApplicationImages::getSplash()); }); } },
+        { "preset-window-packs-closed", [] (ScreenshotSession&) { return presetWindowScene ([] (juce::TreeView&) {}); } },
+        { "preset-window-pack-open", [] (ScreenshotSession&) { return presetWindowScene ([] (juce::TreeView& tree) { openFirstPackAndSelectPrograms (tree, false); }); } },
+        { "preset-window-selection", [] (ScreenshotSession&) { return presetWindowScene ([] (juce::TreeView& tree) { openFirstPackAndSelectPrograms (tree, true); }); } },
+        { "preset-information-dialog", [] (ScreenshotSession&) { return presetInformationScene(); } },
     };
 
     for (int index = 0; index < 4; ++index)

@@ -36,6 +36,9 @@ constexpr int versionY = 224;
 constexpr int programCountY = 264;
 constexpr double maximumVersion = 1000.0;
 constexpr double maximumProgramCount = 100.0;
+
+// A field is white on the white dialog: its outline shows where it is.
+const juce::Colour textFieldOutline { 0xff808080 };
 } // namespace
 
 PresetInformationEditComponent::PresetInformationEditComponent()
@@ -54,6 +57,7 @@ PresetInformationEditComponent::PresetInformationEditComponent()
 
         auto& editor = textEditors[(size_t) field];
         editor.setBounds (controlX, row.y, textEditorWidth, rowHeight);
+        editor.setColour (juce::TextEditor::outlineColourId, textFieldOutline);
         // Escape reaches the window, which closes; Return presses OK.
         editor.setEscapeAndReturnKeysConsumed (false);
         editor.onReturnKey = [this] { pressOk(); };

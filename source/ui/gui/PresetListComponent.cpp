@@ -11,12 +11,15 @@ namespace
 const juce::Colour background { 0xff111111 };
 const juce::Colour treeBackground { 0xff000000 };
 const juce::Colour treeLines { 0xffffffff };
+// The look and feel's scroll bar is drawn for light backgrounds.
+const juce::Colour scrollBarThumb { 0xff808080 };
 } // namespace
 
 PresetListComponent::PresetListComponent()
 {
     tree.setColour (juce::TreeView::backgroundColourId, treeBackground);
     tree.setColour (juce::TreeView::linesColourId, treeLines);
+    tree.setColour (juce::ScrollBar::thumbColourId, scrollBarThumb);
     tree.setRootItemVisible (false);
     tree.setMultiSelectEnabled (true);
     tree.setDefaultOpenness (false);
