@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "MainWindowFixture.h"
+#include "VirtualSynthesizerPorts.h"
 
 #include "FactoryPresetData.h"
 #include "application/FileAccessProcessor.h"
@@ -17,8 +18,6 @@
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/SysExGenerator.h"
-#include "midi/port/MidiServiceRegistry.h"
-#include "midi/port/VirtualMidiService.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"
 #include "ui/ModalDialogState.h"
 #include "ui/PresetDataDragItem.h"
@@ -245,30 +244,13 @@ protected:
     void SetUp() override
     {
         PresetWindowTest::SetUp();
-
-        service = std::make_shared<midi::VirtualMidiService>();
-        midi::MidiServiceRegistry::setActiveService (service);
-        x48061_midi::VirtualSynthesizer::Settings settings;
-        settings.portName = portName;
-        synthesizer = std::make_unique<x48061_midi::VirtualSynthesizer> (service, settings);
-
-        auto& devices = midi::MidiDeviceManager::getInstance();
-        devices.setProductId (x48061_midi::VirtualSynthesizer::productId);
-        devices.setAutoScan (false);
-        devices.setInputPortName (portName);
-        devices.setOutputPortName (portName);
-        ASSERT_TRUE (devices.openPorts());
+        ASSERT_TRUE (midi::MidiDeviceManager::getInstance().openPorts());
         x48061_midi::MidiCommunicationManager::getInstance();
     }
 
     void TearDown() override
     {
         PresetWindowManager::deleteInstance();
-        x48061_midi::MidiCommunicationManager::deleteInstance();
-        midi::MidiDeviceManager::getInstance().closePorts();
-        midi::MidiDeviceManager::deleteInstance();
-        synthesizer.reset();
-        midi::MidiServiceRegistry::setActiveService (nullptr);
         PresetWindowTest::TearDown();
     }
 
@@ -295,9 +277,8 @@ protected:
         return test::runMessageLoopUntil ([&] { return display.getLine1() == line1 && display.getLine2() == line2; });
     }
 
-    static constexpr const char* portName = "tessarine";
-    std::shared_ptr<midi::VirtualMidiService> service;
-    std::unique_ptr<x48061_midi::VirtualSynthesizer> synthesizer;
+    test::VirtualSynthesizerPorts ports;
+    x48061_midi::VirtualSynthesizer* synthesizer = &ports.getSynthesizer();
 };
 
 TEST_F (PresetWindowListeningTest, SelectingAProgramMakesItCurrentAndSendsItOnce)

@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "VirtualSynthesizerPorts.h"
 
 #include "application/PreferencesTestFolder.h"
 #include "application/gui/ApplicationCommandIds.h"
@@ -35,18 +36,6 @@ class SynthesizerCommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        service = std::make_shared<midi::VirtualMidiService>();
-        midi::MidiServiceRegistry::setActiveService (service);
-        x48061_midi::VirtualSynthesizer::Settings settings;
-        settings.portName = portName;
-        synthesizer = std::make_unique<x48061_midi::VirtualSynthesizer> (service, settings);
-
-        auto& devices = midi::MidiDeviceManager::getInstance();
-        devices.setProductId (x48061_midi::VirtualSynthesizer::productId);
-        devices.setAutoScan (false);
-        devices.setInputPortName (portName);
-        devices.setOutputPortName (portName);
-
         presenter.onFinished = [this] (const auto& state, bool succeeded) { finished.push_back ({ state.title, succeeded }); };
         x48061_midi::MidiCommunicationManager::getInstance().setPresenter (&presenter);
 
@@ -59,10 +48,6 @@ protected:
     {
         ApplicationMenuManager::deleteInstance();
         x48061_midi::MidiCommunicationManager::deleteInstance();
-        midi::MidiDeviceManager::getInstance().closePorts();
-        midi::MidiDeviceManager::deleteInstance();
-        synthesizer.reset();
-        midi::MidiServiceRegistry::setActiveService (nullptr);
         x48061_data::SelectedTuningSlot::getInstance().setSlot (x48061_data::SelectedTuningSlot::initialSlot);
         ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
         application::ApplicationUndoManager::getInstance().clearUndoHistory();
@@ -73,13 +58,11 @@ protected:
         EXPECT_TRUE (ApplicationMenuManager::getInstance().getCommandManager().invokeDirectly (commandId, false)) << commandId;
     }
 
-    static constexpr const char* portName = "tessarine";
-
     test::PreferencesTestFolder preferences;
     test::ScopedInterfaceLanguage language { "en_US.UTF-8" };
     x48061_midi::ExchangeTimeouts::ScopedShorteningForTesting shortTimeouts { 20 };
-    std::shared_ptr<midi::VirtualMidiService> service;
-    std::unique_ptr<x48061_midi::VirtualSynthesizer> synthesizer;
+    test::VirtualSynthesizerPorts ports;
+    x48061_midi::VirtualSynthesizer* synthesizer = &ports.getSynthesizer();
     x48061_midi::HeadlessCommunicationPresenter presenter;
     std::vector<std::pair<juce::String, bool>> finished;
 };
