@@ -432,6 +432,12 @@ TEST_F (PresetWindowTest, OpeningItAgainOnlyBringsItToTheFront)
     EXPECT_EQ (desktop.getComponent (desktop.getNumComponents() - 1), &presetWindow);
     EXPECT_TRUE (pack (0).isOpen()) << "the same tree as before";
 
+    // Opened again right after its close button, before the close happened.
+    presetWindow.getPeer()->handleUserClosingWindow();
+    EXPECT_EQ (&showPresetWindow(), &presetWindow);
+    ASSERT_TRUE (test::deliverPendingMessages());
+    EXPECT_TRUE (PresetWindowManager::getInstance().isWindowOpen());
+
     // Ending the run with the window open keeps it open for the next start.
     PresetWindowManager::getInstance().deleteWindowKeepingItsState();
     EXPECT_FALSE (PresetWindowManager::getInstance().isWindowOpen());

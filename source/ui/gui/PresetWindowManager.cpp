@@ -23,6 +23,8 @@ void PresetWindowManager::showWindow()
 {
     if (window != nullptr)
     {
+        // Asked for again before a requested close has happened: it stays.
+        cancelPendingUpdate();
         window->toFront (true);
         return;
     }

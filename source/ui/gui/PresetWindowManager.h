@@ -15,7 +15,8 @@ class PresetWindowManager : public Singleton<PresetWindowManager>,
 {
 public:
     /** Opens the window and records that it is open; a window that is open
-        already is only brought to the front. */
+        already is only brought to the front (and no longer closed when a
+        close was still pending). */
     void showWindow();
 
     /** Closes the window soon (not from inside its own event handling) and
