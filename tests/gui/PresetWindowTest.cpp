@@ -164,7 +164,7 @@ protected:
     {
         scrollTo (item);
         const auto area = item.getItemPosition (true);
-        test::click (tree(), { area.getX() - tree().getIndentSize() / 2, area.getY() + item.getItemHeight() / 2 });
+        test::click (tree(), { area.getX() + tree().getIndentSize() / 2, area.getY() + item.getItemHeight() / 2 });
         ASSERT_TRUE (test::deliverPendingMessages());
     }
 

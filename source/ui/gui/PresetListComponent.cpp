@@ -23,8 +23,12 @@ PresetListComponent::PresetListComponent()
     tree.setRootItemVisible (false);
     tree.setMultiSelectEnabled (true);
     tree.setDefaultOpenness (false);
+    // The packs draw their own open/close boxes (PresetRootItem).
+    tree.setOpenCloseButtonsVisible (false);
     addAndMakeVisible (tree);
 
+    rootItem = std::make_unique<RootItem>();
+    tree.setRootItem (rootItem.get());
     rebuildTree();
     setSize (initialWidth, initialHeight);
 
@@ -40,6 +44,7 @@ PresetListComponent::~PresetListComponent()
     if (auto* broadcaster = data::PresetDataChangeBroadcaster::getInstanceWithoutCreating())
         broadcaster->removeListener (this);
 
+    rootItem->clearSubItems();
     tree.setRootItem (nullptr);
 }
 
@@ -71,8 +76,11 @@ int PresetListComponent::getNumListedPrograms (int numOfProg)
 
 void PresetListComponent::rebuildTree()
 {
-    tree.setRootItem (nullptr);
-    rootItem = std::make_unique<RootItem>();
+    // The old pack and program items are deleted while the tree still holds
+    // them, so that it lets go of their rows (an item deleted after it left
+    // the tree leaves the tree view pointing at its row). The hidden root
+    // stays; the new packs below it start closed.
+    rootItem->clearSubItems();
 
     const auto& presets = x48061_data::DataCenter::getInstance().getPresetLibrary();
 
@@ -85,6 +93,4 @@ void PresetListComponent::rebuildTree()
 
         rootItem->addSubItem (pack);
     }
-
-    tree.setRootItem (rootItem.get());
 }
