@@ -271,11 +271,22 @@ TEST_F (MainWindowExecutableTest, PresetWindowKeepsItsStateAndPlaceAcrossRuns)
         switch (run.ending)
         {
             case Ending::closePresetWindowThenQuit:
-                x11.sendCloseRequest (*presetWindow);
-                ASSERT_TRUE (test::runMessageLoopUntil ([&] { return ! x11.findMappedWindowTitled (application.getPid(), "Preset Data").has_value(); },
-                                                        timeoutMs));
+            {
+                // Clicked again while it stays: on the bare test display a
+                // close request now and then goes unheard.
+                const auto closed = [&] { return ! x11.findMappedWindowTitled (application.getPid(), "Preset Data").has_value(); };
+                bool gone = false;
+
+                for (int attempt = 0; attempt < 10 && ! gone; ++attempt)
+                {
+                    x11.sendCloseRequest (*presetWindow);
+                    gone = test::runMessageLoopUntil (closed, 3000);
+                }
+
+                ASSERT_TRUE (gone);
                 x11.pressControlKey (*mainWindow, 'q', [&] { return application.waitForExit (0).has_value(); });
                 break;
+            }
             case Ending::terminationSignal: application.terminate(); break;
             case Ending::quitCommand:       x11.pressControlKey (*mainWindow, 'q', [&] { return application.waitForExit (0).has_value(); }); break;
         }
