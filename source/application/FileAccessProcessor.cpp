@@ -198,7 +198,11 @@ int FileAccessProcessor::importPresetFile (const juce::File& file)
     if (! x48061_file::PresetFileManager::getInstance().installPresetFile (file))
         return x48061_file::readErrorFailedToImportPresetData;
 
-    return reloadPresetLibrary();
+    // The new pack was read before it was installed. A pack installed earlier
+    // that cannot be read any more is left out of the list, and is no failure
+    // of this import.
+    reloadPresetLibrary();
+    return x48061_file::readNoError;
 }
 
 int FileAccessProcessor::reloadPresetLibrary()
@@ -206,21 +210,29 @@ int FileAccessProcessor::reloadPresetLibrary()
     auto& manager = x48061_file::PresetFileManager::getInstance();
     auto& presets = x48061_data::DataCenter::getInstance().getPresetLibrary();
     presets.clear();
+    int firstFailure = x48061_file::readNoError;
 
+    // A damaged, cut-short or foreign pack file is left out, so that one bad
+    // file does not hide the packs listed after it.
     for (int i = 0; i < manager.getNumPresets(); ++i)
     {
         x48061_data::PresetData pack;
 
         if (const auto result = x48061_file::PresetFileReader (&pack).read (manager.getPresetFile (i));
             result != x48061_file::readNoError)
-            return result;
+        {
+            if (firstFailure == x48061_file::readNoError)
+                firstFailure = result;
+
+            continue;
+        }
 
         presets.addPreset (pack);
     }
 
     data::PresetDataChangeBroadcaster::getInstance().notifyPresetDataChanged();
     announceCurrentLibraryProgram();
-    return x48061_file::readNoError;
+    return firstFailure;
 }
 
 int FileAccessProcessor::makePresetFile (const juce::File& file, const x48061_data::PresetInformation& information)

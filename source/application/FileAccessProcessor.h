@@ -39,7 +39,12 @@ public:
     int exportScala (const juce::File& file);
     int exportMap (const juce::File& file);
 
+    /** Installs a preset pack and lists the installed packs again; 29 when
+        the pack cannot be installed. */
     int importPresetFile (const juce::File& file);
+    /** Reads every installed pack into the preset library, leaving out those
+        that cannot be read, and tells the preset views. Returns the read
+        result of the first pack left out, 0 when none was. */
     int reloadPresetLibrary();
     int makePresetFile (const juce::File& file, const x48061_data::PresetInformation& information);
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 
 namespace
 {
@@ -196,6 +198,109 @@ TEST_F (MainWindowExecutableTest, GeometryIsKeptAcrossRunsWhateverEndsThem)
         EXPECT_EQ (readPreference ("MainWindowPositionY"), bounds.getY());
         EXPECT_EQ (readPreference ("MainWindowWidth"), 840);
         EXPECT_EQ (readPreference ("MainWindowHeight"), run.expectedHeight);
+    }
+}
+
+TEST_F (MainWindowExecutableTest, PresetWindowKeepsItsStateAndPlaceAcrossRuns)
+{
+    enum class Ending { closePresetWindowThenQuit, terminationSignal, quitCommand };
+
+    struct Run
+    {
+        const char* name;
+        juce::StringPairArray saved;
+        std::optional<juce::Rectangle<int>> expected;  // none: centred; ignored when not shown
+        bool shown;
+        Ending ending;
+        bool shownNextTime;
+    };
+
+    const auto saved = [] (const char* show, int x, int y, int width, int height)
+    {
+        juce::StringPairArray values;
+        values.set ("AutoReceive", "0");
+        values.set ("ShowPresetWindow", show);
+
+        if (x != 0)
+        {
+            values.set ("PresetWindowPositionX", juce::String (x));
+            values.set ("PresetWindowPositionY", juce::String (y));
+            values.set ("PresetWindowWidth", juce::String (width));
+            values.set ("PresetWindowHeight", juce::String (height));
+        }
+
+        return values;
+    };
+
+    const Run runs[] = {
+        { "open, never placed, ended with SIGTERM", saved ("1", 0, 0, 0, 0), std::nullopt, true, Ending::terminationSignal, true },
+        { "open at a saved place, closed by the user", saved ("1", 30, 40, 300, 420), juce::Rectangle<int> (30, 40, 300, 420),
+          true, Ending::closePresetWindowThenQuit, false },
+        { "open with a negative position", saved ("1", -1, 40, 300, 420), std::nullopt, true, Ending::quitCommand, true },
+        { "closed", saved ("0", 30, 40, 300, 420), std::nullopt, false, Ending::quitCommand, false },
+    };
+
+    for (const auto& run : runs)
+    {
+        SCOPED_TRACE (run.name);
+        preferencesFile().deleteFile();
+        writePreferences (run.saved);
+        synthesizerLog().deleteFile();
+
+        test::ApplicationProcess application ({ "--virtual", "--virtual-log=" + synthesizerLog().getFullPathName() },
+                                              folder.getFile ("application.log"));
+        const auto mainWindow = waitForWindow (application, untitled);
+        ASSERT_TRUE (mainWindow.has_value()) << application.getOutput();
+        ASSERT_TRUE (test::runMessageLoopUntil ([this] { return synthesizerAnswers() > 0; }, timeoutMs));
+
+        const auto presetWindow = run.shown ? waitForWindow (application, "Preset Data")
+                                            : x11.findMappedWindowTitled (application.getPid(), "Preset Data");
+        ASSERT_EQ (presetWindow.has_value(), run.shown);
+        juce::Rectangle<int> bounds;
+
+        if (run.shown)
+        {
+            bounds = x11.getBounds (*presetWindow);
+
+            if (run.expected.has_value())
+                EXPECT_EQ (bounds, *run.expected);
+            else
+                EXPECT_LE (bounds.getCentre().getDistanceFrom (x11.getScreenBounds().getCentre()), 1) << bounds.toString();
+        }
+
+        switch (run.ending)
+        {
+            case Ending::closePresetWindowThenQuit:
+            {
+                // Clicked again while it stays: on the bare test display a
+                // close request now and then goes unheard.
+                const auto closed = [&] { return ! x11.findMappedWindowTitled (application.getPid(), "Preset Data").has_value(); };
+                bool gone = false;
+
+                for (int attempt = 0; attempt < 10 && ! gone; ++attempt)
+                {
+                    x11.sendCloseRequest (*presetWindow);
+                    gone = test::runMessageLoopUntil (closed, 3000);
+                }
+
+                ASSERT_TRUE (gone);
+                x11.pressControlKey (*mainWindow, 'q', [&] { return application.waitForExit (0).has_value(); });
+                break;
+            }
+            case Ending::terminationSignal: application.terminate(); break;
+            case Ending::quitCommand:       x11.pressControlKey (*mainWindow, 'q', [&] { return application.waitForExit (0).has_value(); }); break;
+        }
+
+        ASSERT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
+        EXPECT_EQ (readPreference ("ShowPresetWindow"), run.shownNextTime ? 1 : 0);
+
+        if (run.shown)
+        {
+            EXPECT_EQ (readPreference ("PresetWindowPositionX"), bounds.getX());
+            EXPECT_EQ (readPreference ("PresetWindowPositionY"), bounds.getY());
+            EXPECT_EQ (readPreference ("PresetWindowWidth"), bounds.getWidth());
+            EXPECT_EQ (readPreference ("PresetWindowHeight"), bounds.getHeight());
+        }
     }
 }
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 using namespace x48061_file;
@@ -148,15 +150,56 @@ TEST_F (PresetFileManagerTest, DataIDCannotWriteOutsideThePresetFolder)
     EXPECT_NE (manager().getPresetFile (7), manager().getPresetFile (8));
 }
 
-TEST_F (PresetFileManagerTest, ReloadStopsAtAnUnreadablePack)
+TEST_F (PresetFileManagerTest, ReloadLeavesOutPacksThatCannotBeReadAndKeepsTheRest)
 {
-    ASSERT_TRUE (manager().installPresetFile (writePack ("one.tsrnpreset", "One")));
-    ASSERT_TRUE (manager().installPresetFile (writePack ("two.tsrnpreset", "Two")));
-    ASSERT_TRUE (manager().installPresetFile (writePack ("three.tsrnpreset", "Three")));
-    FileTestSupport::writeFile (manager().getPresetFile (1), FileTestSupport::textBlock ("damaged"));
+    struct Case
+    {
+        const char* name;
+        std::function<juce::MemoryBlock (const juce::MemoryBlock& goodPack)> damage;
+        int expectedResult;
+    };
 
-    EXPECT_EQ (x48061_application::FileAccessProcessor().reloadPresetLibrary(), readErrorFailedToUncompressZipFile);
-    EXPECT_EQ (x48061_data::DataCenter::getInstance().getPresetLibrary().getNumPresets(), 1);
+    const auto fileInformation = [] (const juce::String& document)
+    {
+        return FileTestSupport::buildArchive ({ { "FileInformation.xml", FileTestSupport::textBlock (document) } });
+    };
+
+    const Case cases[] = {
+        { "unreadable bytes", [] (const juce::MemoryBlock&) { return FileTestSupport::textBlock ("damaged"); },
+          readErrorFailedToUncompressZipFile },
+        { "cut short", [] (const juce::MemoryBlock& good) { return juce::MemoryBlock (good.getData(), good.getSize() / 2); },
+          readErrorFailedToUncompressZipFile },
+        { "a format of a later version",
+          [&] (const juce::MemoryBlock&) { return fileInformation ("<VelmPatchbook_Data_2><Product>tessarine</Product><Contents/></VelmPatchbook_Data_2>"); },
+          readErrorInvalidXmlDocument },
+        { "made for another instrument",
+          [&] (const juce::MemoryBlock&) { return fileInformation ("<VelmPatchbook_Data><Product>other</Product><Contents/></VelmPatchbook_Data>"); },
+          readErrorDifferentTargetDevice },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        PresetFileManager::deleteInstance();
+        presetFolder().deleteRecursively();
+
+        ASSERT_TRUE (manager().installPresetFile (writePack ("one.tsrnpreset", "One")));
+        ASSERT_TRUE (manager().installPresetFile (writePack ("two.tsrnpreset", "Two")));
+        ASSERT_TRUE (manager().installPresetFile (writePack ("three.tsrnpreset", "Three")));
+        const auto damaged = manager().getPresetFile (1);
+        FileTestSupport::writeFile (damaged, c.damage (FileTestSupport::readFile (damaged)));
+
+        EXPECT_EQ (x48061_application::FileAccessProcessor().reloadPresetLibrary(), c.expectedResult);
+        const auto& presets = x48061_data::DataCenter::getInstance().getPresetLibrary();
+        ASSERT_EQ (presets.getNumPresets(), 2);
+        EXPECT_EQ (presets.getPreset (0).getInformation().DataID, "One");
+        EXPECT_EQ (presets.getPreset (1).getInformation().DataID, "Three");
+
+        // Installing another pack beside the damaged one succeeds and lists it.
+        EXPECT_EQ (x48061_application::FileAccessProcessor().importPresetFile (writePack ("four.tsrnpreset", "Four")), readNoError);
+        ASSERT_EQ (presets.getNumPresets(), 3);
+        EXPECT_EQ (presets.getPreset (2).getInformation().DataID, "Four");
+    }
 
     // Unreadable files are not installed; a damaged index starts empty.
     EXPECT_EQ (x48061_application::FileAccessProcessor().importPresetFile (folder.getFile ("missing.tsrnpreset")),

@@ -127,7 +127,7 @@ bool pressKey (juce::Component& componentInWindow, const juce::KeyPress& key)
     return peer->handleKeyPress (key);
 }
 
-void click (juce::Component& component, juce::Point<int> position)
+void sendMouseEvent (juce::Component& component, juce::Point<int> position, juce::ModifierKeys modifiers)
 {
     auto* peer = component.getPeer();
 
@@ -137,17 +137,21 @@ void click (juce::Component& component, juce::Point<int> position)
         return;
     }
 
+    // JUCE takes the keys held from the modifier state, as the window system
+    // keeps it, and the buttons from the event.
+    juce::ModifierKeys::currentModifiers = modifiers;
     const auto inPeer = peer->getComponent().getLocalPoint (&component, position).toFloat();
-    const auto send = [&] (juce::ModifierKeys modifiers)
-    {
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, inPeer, modifiers,
-                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                juce::Time::currentTimeMillis());
-    };
+    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, inPeer, modifiers,
+                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                            juce::Time::currentTimeMillis());
+}
 
-    send (juce::ModifierKeys());
-    send (juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
-    send (juce::ModifierKeys());
+void click (juce::Component& component, juce::Point<int> position, juce::ModifierKeys modifiers)
+{
+    sendMouseEvent (component, position, modifiers);
+    sendMouseEvent (component, position, modifiers.withFlags (juce::ModifierKeys::leftButtonModifier));
+    sendMouseEvent (component, position, modifiers);
+    juce::ModifierKeys::currentModifiers = {};
 }
 
 void writeSnapshot (juce::Component& component, const juce::String& name)

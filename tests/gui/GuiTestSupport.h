@@ -56,8 +56,14 @@ Content& contentOf (juce::ResizableWindow& window)
     component. */
 bool pressKey (juce::Component& componentInWindow, const juce::KeyPress& key);
 
-/** A left click at a point of a component, delivered through its window. */
-void click (juce::Component& component, juce::Point<int> position);
+/** A left click at a point of a component, delivered through its window,
+    with keys such as Ctrl held when modifiers name them. */
+void click (juce::Component& component, juce::Point<int> position, juce::ModifierKeys modifiers = {});
+
+/** One mouse event at a point of a component, delivered through its window:
+    a move, or a press, drag or release when modifiers hold a mouse button or
+    stop holding it. */
+void sendMouseEvent (juce::Component& component, juce::Point<int> position, juce::ModifierKeys modifiers);
 
 /** Writes a picture of the component to NAME.png in the folder named by
     PATCHBOOK_SNAPSHOT_DIR, when that is set. */

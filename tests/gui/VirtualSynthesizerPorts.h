@@ -43,6 +43,7 @@ public:
 
     x48061_midi::VirtualSynthesizer& operator*() noexcept { return *synthesizer; }
     x48061_midi::VirtualSynthesizer* operator->() noexcept { return synthesizer.get(); }
+    x48061_midi::VirtualSynthesizer& getSynthesizer() noexcept { return *synthesizer; }
 
 private:
     std::shared_ptr<midi::VirtualMidiService> service = std::make_shared<midi::VirtualMidiService>();

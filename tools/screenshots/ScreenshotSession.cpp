@@ -56,7 +56,7 @@ juce::ApplicationCommandManager& ScreenshotSession::getCommandManager() noexcept
 void ScreenshotSession::fillLibrary()
 {
     // The library holds the factory pack's programs, so that the header and
-    // the lists show real names.
+    // the lists show real names; the pack is installed for the preset window.
     const juce::TemporaryFile packFile (".tsrnpreset");
     packFile.getFile().replaceWithData (FactoryPresetData::FactoryPreset_tsrnpreset, (size_t) FactoryPresetData::FactoryPreset_tsrnpresetSize);
 
@@ -65,8 +65,12 @@ void ScreenshotSession::fillLibrary()
     library.initialise();
 
     if (x48061_file::PresetFileReader (&pack).read (packFile.getFile()) == 0)
+    {
         for (int i = 0; i < x48061_data::PresetData::numPrograms; ++i)
             library.getProgram (i) = pack.getProgram (i);
+
+        x48061_data::DataCenter::getInstance().getPresetLibrary().addPreset (pack);
+    }
 
     x48061_data::CurrentProgramData::getInstance().selectLibraryProgram (0);
 }

@@ -13,6 +13,7 @@
 #include "application/PreferencesData.h"
 #include "application/PreferencesKeys.h"
 #include "application/gui/DebugWindow.h"
+#include "application/gui/PreferencesDataUpdater.h"
 #include "application/gui/PreferencesDialog.h"
 #include "data/CBWXResource.h"
 #include "data/DataCenter.h"
@@ -32,6 +33,10 @@
 #include "ui/gui/ApplicationImages.h"
 #include "ui/gui/DialogWithNoCloseButton.h"
 #include "ui/gui/MidiCommunicationDialog.h"
+#include "ui/gui/PresetInformationDialog.h"
+#include "ui/gui/PresetInformationEditComponent.h"
+#include "ui/gui/PresetListComponent.h"
+#include "ui/gui/PresetWindowManager.h"
 #include "ui/gui/ProgramPaneComponent.h"
 #include "ui/gui/ProgramTuningEditComponent.h"
 #include "ui/gui/TuningImportComponent.h"
@@ -357,6 +362,71 @@ juce::Image midiMonitorScene()
     return ScreenshotSession::capture (window);
 }
 
+/** The preset window over the factory pack and a second pack, in the state
+    that arrange puts its tree in. */
+juce::Image presetWindowScene (const std::function<void (juce::TreeView&)>& arrange)
+{
+    auto& presets = x48061_data::DataCenter::getInstance().getPresetLibrary();
+
+    if (presets.getNumPresets() == 1)
+    {
+        auto second = presets.getPreset (0);
+        second.setInformation ({ "Studio Pack", "Studio Pack", "", "", "", "", 1, 100 });
+        presets.addPreset (second);
+    }
+
+    // The rows take the height that start-up gives them.
+    x48061_preferences::PreferencesData::getInstance().addStartupDefaults();
+    x48061_preferences::PreferencesDataUpdater().applyListSizes();
+    ScreenshotSession::settle();
+
+    auto& manager = x48061_ui::PresetWindowManager::getInstance();
+    manager.showWindow();
+    auto& window = *manager.getWindow();
+    arrange (window.getPresetList().getTreeView());
+    ScreenshotSession::settle();
+
+    const auto picture = ScreenshotSession::capture (window);
+    manager.deleteWindowKeepingItsState();
+    return picture;
+}
+
+void openFirstPackAndSelectPrograms (juce::TreeView& tree, bool select)
+{
+    auto* pack = tree.getRootItem()->getSubItem (0);
+    pack->setOpen (true);
+
+    if (select)
+        for (int program = 3; program < 6; ++program)
+            pack->getSubItem (program)->setSelected (true, false);
+}
+
+/** The preset information dialog with its fields filled in. */
+juce::Image presetInformationScene()
+{
+    juce::Timer::callAfterDelay (300, []
+    {
+        auto* modal = juce::Component::getCurrentlyModalComponent();
+        auto* window = modal != nullptr ? dynamic_cast<juce::ResizableWindow*> (modal->getTopLevelComponent()) : nullptr;
+        auto* form = window != nullptr ? dynamic_cast<ui::PresetInformationEditComponent*> (window->getContentComponent()) : nullptr;
+
+        if (form == nullptr)
+            return;
+
+        using Form = ui::PresetInformationEditComponent;
+
+        for (const auto& [field, text] : { std::pair (Form::dataIdField, "velm.studio"), std::pair (Form::nameField, "Studio Pack"),
+                                           std::pair (Form::authorField, "VELM Sound Design"), std::pair (Form::dateField, "2026/12/14"),
+                                           std::pair (Form::copyrightField, "(c) VELM") })
+            form->getTextEditor (field).setText (text);
+
+        form->getVersionSlider().setValue (2);
+        form->getProgramCountSlider().setValue (64);
+    });
+
+    return modalDialogScene ([] { ui::PresetInformationDialog::ask(); });
+}
+
 std::vector<Scene> makeScenes()
 {
     std::vector<Scene> scenes {
@@ -394,6 +464,11 @@ std::vector<Scene> makeScenes()
           { return communicationScene (0, true, [] (auto& dialog) { return dialog.getCloseButton().isVisible(); }); } },
         { "write-warning", [] (ScreenshotSession&) { return modalDialogScene ([] { WriteWarningComponent::ask(); }); } },
         { "midi-monitor", [] (ScreenshotSession&) { return midiMonitorScene(); } },
+
+        { "preset-window-packs-closed", [] (ScreenshotSession&) { return presetWindowScene ([] (juce::TreeView&) {}); } },
+        { "preset-window-pack-open", [] (ScreenshotSession&) { return presetWindowScene ([] (juce::TreeView& tree) { openFirstPackAndSelectPrograms (tree, false); }); } },
+        { "preset-window-selection", [] (ScreenshotSession&) { return presetWindowScene ([] (juce::TreeView& tree) { openFirstPackAndSelectPrograms (tree, true); }); } },
+        { "preset-information-dialog", [] (ScreenshotSession&) { return presetInformationScene(); } },
     };
 
     for (int index = 0; index < 4; ++index)

@@ -12,6 +12,7 @@
 #include "ui/ModalDialogState.h"
 #include "ui/gui/AboutDialog.h"
 #include "ui/gui/CBWXClipboard.h"
+#include "ui/gui/PresetWindowManager.h"
 #include "ui/gui/ProgramTuningEditComponent.h"
 #include "ui/gui/TuningImportComponent.h"
 
@@ -123,11 +124,9 @@ void ApplicationMenuCommands::performCommand (int commandId)
         case CommandIds::writeTuning:             communication().writeTuning (tuningSlot()); break;
         case CommandIds::transmitCurrentTuning:   communication().transmitCurrentTuning (tuningSlot()); break;
         case CommandIds::preferences:             x48061_preferences::PreferencesDialog::show (midi::MidiDeviceManager::getInstance()); break;
+        case CommandIds::openPresetWindow:        x48061_ui::PresetWindowManager::getInstance().showWindow(); break;
         case CommandIds::about:                   showAbout(); break;
         case CommandIds::openDebugWindow:         openDebugWindow(); break;
-
-        // The clipboard, tuning-dialog, preferences and preset-window flows
-        // of the other commands are not part of this build yet.
         default: break;
     }
 }

@@ -19,6 +19,8 @@
 #include "midi/MidiDeviceManager.h"
 #include "ui/gui/ApplicationImages.h"
 #include "ui/gui/MainWindowManager.h"
+#include "ui/gui/PresetInformationDialog.h"
+#include "ui/gui/PresetWindowManager.h"
 #include "ui/gui/TuningTemplateComponent.h"
 
 #include "FactoryPresetData.h"
@@ -83,6 +85,7 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
     };
 
     hooks.reloadPresetLibrary = [] { x48061_application::FileAccessProcessor().reloadPresetLibrary(); };
+    hooks.showPresetWindow = [] { x48061_ui::PresetWindowManager::getInstance().showWindow(); };
 
     // The main window opens the MIDI ports as it is made and closes them as it goes.
     hooks.createMainWindow = [this]
@@ -118,7 +121,8 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
     };
 
     // The file flows of the commands, the command line, dropped files and quitting.
-    hooks.fileOperations = std::make_unique<x48061_application::FileDialogProcessor> (filePicker, [] { quit(); });
+    hooks.fileOperations = std::make_unique<x48061_application::FileDialogProcessor> (filePicker, [] { quit(); },
+                                                                                  [] { return ui::PresetInformationDialog::ask(); });
     return hooks;
 }
 
@@ -254,6 +258,10 @@ void tessarineLibrarianApplication::shutdown()
 
     if (const auto& deleteMainWindow = startup.getHooks().deleteMainWindow)
         deleteMainWindow();
+
+    // An open preset window opens again at the next start.
+    if (auto* presetWindows = x48061_ui::PresetWindowManager::getInstanceWithoutCreating())
+        presetWindows->deleteWindowKeepingItsState();
 
     scanListener.reset();
 

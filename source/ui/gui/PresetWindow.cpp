@@ -1,0 +1,88 @@
+#include "ui/gui/PresetWindow.h"
+
+#include "application/PreferencesData.h"
+#include "application/PreferencesKeys.h"
+#include "data/CBWXResource.h"
+#include "ui/gui/ApplicationImages.h"
+#include "ui/gui/PresetListComponent.h"
+#include "ui/gui/PresetWindowManager.h"
+
+namespace x48061_ui
+{
+namespace
+{
+using x48061_preferences::PreferencesData;
+namespace PreferencesKeys = x48061_preferences::PreferencesKeys;
+
+const juce::Colour windowColour { 0xff111111 };
+constexpr int largestSize = 16384;
+} // namespace
+
+PresetWindow::PresetWindow()
+    : juce::DocumentWindow (CBWXResource::getInstance().getText ("PresetWindowTitle"), windowColour,
+                            juce::DocumentWindow::closeButton, false)
+{
+    // As for the main window, everything is set before the window goes on the
+    // desktop, so that the native window is made once.
+    setUsingNativeTitleBar (true);
+    setLookAndFeel (&lookAndFeel);
+
+    presetList = new PresetListComponent();
+    setContentOwned (presetList, true);
+    setResizable (true, false);
+    setResizeLimits (minimumSize, minimumSize, largestSize, largestSize);
+    restoreBounds();
+    setIcon (ui::ApplicationImages::getIcon());
+
+    addToDesktop();
+    setVisible (true);
+}
+
+PresetWindow::~PresetWindow()
+{
+    auto& preferences = PreferencesData::getInstance();
+    preferences.setInt (PreferencesKeys::presetWindowPositionX, rememberedBounds.getX());
+    preferences.setInt (PreferencesKeys::presetWindowPositionY, rememberedBounds.getY());
+    preferences.setInt (PreferencesKeys::presetWindowWidth, rememberedBounds.getWidth());
+    preferences.setInt (PreferencesKeys::presetWindowHeight, rememberedBounds.getHeight());
+
+    clearContentComponent();
+    setLookAndFeel (nullptr);
+}
+
+void PresetWindow::restoreBounds()
+{
+    const auto& preferences = PreferencesData::getInstance();
+    const auto x = preferences.getInt (PreferencesKeys::presetWindowPositionX, -1);
+    const auto y = preferences.getInt (PreferencesKeys::presetWindowPositionY, -1);
+    const auto width = juce::jmax (minimumSize, preferences.getInt (PreferencesKeys::presetWindowWidth, getWidth()));
+    const auto height = juce::jmax (minimumSize, preferences.getInt (PreferencesKeys::presetWindowHeight, getHeight()));
+
+    if (x < 0 || y < 0)
+    {
+        centreWithSize (width, height);
+        rememberedBounds = getBounds();
+        return;
+    }
+
+    rememberedBounds = { x, y, width, height };
+    setBounds (rememberedBounds);
+}
+
+void PresetWindow::moved()
+{
+    juce::DocumentWindow::moved();
+    rememberedBounds = getBounds();
+}
+
+void PresetWindow::resized()
+{
+    juce::DocumentWindow::resized();
+    rememberedBounds = getBounds();
+}
+
+void PresetWindow::closeButtonPressed()
+{
+    PresetWindowManager::getInstance().closeWindow();
+}
+} // namespace x48061_ui
