@@ -54,6 +54,8 @@ protected:
         EXPECT_TRUE (ApplicationMenuManager::getInstance().getCommandManager().invokeDirectly (commandId, false)) << commandId;
     }
 
+    static constexpr const char* portName = "tessarine";
+
     test::PreferencesTestFolder preferences;
     test::ScopedInterfaceLanguage language { "en_US.UTF-8" };
     x48061_midi::ExchangeTimeouts::ScopedShorteningForTesting shortTimeouts { 20 };
