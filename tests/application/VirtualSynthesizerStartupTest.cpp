@@ -49,6 +49,22 @@ protected:
         return lines;
     }
 
+    /** The dump requests of a whole-library receive: short messages to the
+        tessarine (not the identity request that opens it, nor the dump of the
+        selected program that the list sends to the edit buffer afterwards). */
+    int receiveRequests() const
+    {
+        int count = 0;
+
+        for (const auto& line : exchangeLines ("> "))
+        {
+            const auto bytes = juce::StringArray::fromTokens (line.substring (2), true);
+            count += bytes.size() <= 10 && bytes.joinIntoString ("").startsWith ("F04230000144") ? 1 : 0;
+        }
+
+        return count;
+    }
+
     bool scanAnswered() const
     {
         return synthesizerLog().loadFileAsString().contains ("< F0 42 5");
@@ -82,7 +98,7 @@ TEST_F (VirtualSynthesizerStartupTest, ScansAndReceivesAllOnceThenAsksBeforeEndi
     ASSERT_TRUE (waitFor ([&] { return exchangeLines ("< ").size() >= receiveAllRequests; }))
         << synthesizerLog().loadFileAsString() << application.getOutput();
 
-    EXPECT_EQ (exchangeLines ("> ").size(), receiveAllRequests);
+    EXPECT_EQ (receiveRequests(), receiveAllRequests - 1);
     EXPECT_TRUE (exchangeLines ("> ")[0].removeCharacters (" ").startsWith (">F07E")) << "identity request first";
 
     // The received library counts as modified: a request to end asks about
@@ -92,7 +108,7 @@ TEST_F (VirtualSynthesizerStartupTest, ScansAndReceivesAllOnceThenAsksBeforeEndi
     application.terminate();
     ASSERT_TRUE (waitFor ([&] { return x11.findMappedWindows (application.getPid()).size() > 1; })) << "the question is shown";
     EXPECT_FALSE (application.hasEnded());
-    EXPECT_EQ (exchangeLines ("> ").size(), receiveAllRequests) << "receive all ran once";
+    EXPECT_EQ (receiveRequests(), receiveAllRequests - 1) << "receive all ran once";
 }
 
 TEST_F (VirtualSynthesizerStartupTest, ALibraryOnTheCommandLineSuppressesTheAutomaticReceive)

@@ -5,6 +5,8 @@
 #include "ui/gui/PresetInformationDialog.h"
 #include "ui/gui/PresetInformationEditComponent.h"
 
+#include "support/MessageLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -160,7 +162,10 @@ TEST_F (PresetInformationDialogTest, OkCollectsWhatWasTypedAndClicked)
         EXPECT_EQ (window.getContentComponent()->getBounds().getWidth(), 480);
         EXPECT_EQ (window.getContentComponent()->getBounds().getHeight(), 380);
         EXPECT_EQ (window.getBackgroundColour(), juce::Colours::white);
-        EXPECT_TRUE (form.getTextEditor (PresetInformationEditComponent::dataIdField).hasKeyboardFocus (false))
+        // The focus arrives once the display has given the new window the
+        // keyboard, which takes a moment while other tests' windows come and go.
+        auto& firstField = form.getTextEditor (PresetInformationEditComponent::dataIdField);
+        EXPECT_TRUE (test::runMessageLoopUntil ([&] { return firstField.hasKeyboardFocus (false); }))
             << "typing starts in the first field";
 
         fillTextFields (window, { "velm.pads", "Pads & Strings", "Ann", "2026/12/14", "(c) Ann" });
