@@ -10,7 +10,12 @@
 
 #include "ScreenshotSession.h"
 
+#include "application/gui/FileDialogProcessor.h"
+#include "application/gui/FileDiscardChecker.h"
+#include "application/gui/NativeFilePicker.h"
 #include "data/CBWXResource.h"
+#include "data/DataEditStatus.h"
+#include "file/FileResultCodes.h"
 #include "ui/gui/AboutDialog.h"
 #include "ui/gui/AlertDialog.h"
 #include "ui/gui/AlertDialogComponent.h"
@@ -111,6 +116,25 @@ juce::Image messageDialogScene (int type, const char* messageKey)
     });
 }
 
+/** The question the file flows ask about unsaved changes. */
+juce::Image discardQuestionScene()
+{
+    application::DataEditStatus::getInstance().setModified (true);
+    auto picture = modalDialogScene ([] { application::FileDiscardChecker ([] { return false; }).check(); });
+    application::DataEditStatus::getInstance().setModified (false);
+    return picture;
+}
+
+/** The error alert of a failed save. */
+juce::Image writeErrorScene()
+{
+    return modalDialogScene ([]
+    {
+        application::NativeFilePicker picker;
+        x48061_application::FileDialogProcessor (picker, [] {}).showWriteError (x48061_file::writeErrorWriteData);
+    });
+}
+
 std::vector<Scene> makeScenes()
 {
     std::vector<Scene> scenes {
@@ -121,6 +145,8 @@ std::vector<Scene> makeScenes()
         { "message-dialog-ok-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::okCancelType, "MidiCommunicationErrorVelmUsbMidiDriver"); } },
         { "message-dialog-yes-no-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::yesNoCancelType, "FileDiscardCheckMessage"); } },
         { "about-box", [] (ScreenshotSession&) { return modalDialogScene ([] { ui::AboutDialog::show (ui::ApplicationImages::getSplash()); }); } },
+        { "file-discard-question", [] (ScreenshotSession&) { return discardQuestionScene(); } },
+        { "file-write-error", [] (ScreenshotSession&) { return writeErrorScene(); } },
     };
 
     for (int index = 0; index < 4; ++index)
