@@ -1,6 +1,7 @@
 #include "ApplicationHomeFolders.h"
 #include "ApplicationProcess.h"
 #include "ScopedEnvironment.h"
+#include "StandInZenity.h"
 #include "X11Display.h"
 
 #include "data/LibraryData.h"
@@ -12,17 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 namespace
 {
 constexpr int timeoutMs = 30000;
 
 /** The application on the test display with a stand-in "zenity" first on
-    the PATH: JUCE's file chooser runs it as it runs the real one, and it
-    answers with the path the test prepared (printed on one line, as zenity
-    does; nothing and exit status 1 for Cancel) and keeps the arguments it
-    was given. So a key press travels the whole road: the window's key
+    the PATH, so that a key press travels the whole road: the window's key
     mappings, the command, the flow, juce::FileChooser, the dialog program,
     the file operation and the window title. */
 class NativeFileDialogExecutableTest : public ::testing::Test
@@ -32,9 +28,7 @@ protected:
     {
         ASSERT_TRUE (x11.isOpen()) << "the tests need a display";
         ASSERT_TRUE (test::useOwnHomeAndRuntimeFolders (folder, environment));
-        ASSERT_TRUE (writeStandInZenity());
-        environment.set ("PATH", (folder.getFile ("bin").getFullPathName() + ":" + juce::SystemStats::getEnvironmentVariable ("PATH", {})).toStdString());
-        environment.clear ("KDE_FULL_SESSION");
+        ASSERT_TRUE (zenity.isReady());
 
         // No automatic "Receive all": its window would take the keys.
         const auto preferences = folder.getFile ("home/.config/VELM/VELM tessarine Patchbook/PreferencesData.xml");
@@ -45,41 +39,12 @@ protected:
         ASSERT_TRUE (preferences.getSiblingFile ("DebugMode.txt").create());
     }
 
-    bool writeStandInZenity() const
-    {
-        const auto script = folder.getFile ("bin/zenity");
-
-        if (! script.getParentDirectory().createDirectory())
-            return false;
-
-        const auto answer = dialogAnswer().getFullPathName().quoted ('\'');
-        const auto arguments = dialogArguments().getFullPathName().quoted ('\'');
-        const auto text = "#!/bin/sh\n"
-                          "printf '%s\\n' \"$@\" > " + arguments + "\n"
-                          "[ -s " + answer + " ] || exit 1\n"
-                          "cat " + answer + "\n";
-
-        return script.replaceWithText (text, false, false, "\n") && ::chmod (script.getFullPathName().toRawUTF8(), 0755) == 0;
-    }
-
-    juce::File dialogAnswer() const { return folder.getFile ("dialog answer"); }
-    juce::File dialogArguments() const { return folder.getFile ("dialog arguments"); }
-
-    /** What the next dialog answers: a path, or Cancel. */
-    void answerNextDialog (const std::optional<juce::File>& file) const
-    {
-        dialogArguments().deleteFile();
-        ASSERT_TRUE (dialogAnswer().replaceWithText (file.has_value() ? file->getFullPathName() + "\n" : juce::String(), false, false, "\n"));
-    }
-
-    juce::StringArray lastDialogArguments() const { return juce::StringArray::fromLines (dialogArguments().loadFileAsString().trimEnd()); }
-
     /** Presses Ctrl and the key until the dialog program has run: a window
         that has only just appeared may not take keys yet. A press that comes
         while the dialog is open finds the commands disabled. */
     bool pressUntilTheDialogRuns (test::X11Display::Window window, char key) const
     {
-        const auto ran = [this] { return dialogArguments().existsAsFile(); };
+        const auto ran = [this] { return zenity.hasRun(); };
 
         for (int attempt = 0; attempt < 20 && ! ran(); ++attempt)
         {
@@ -115,6 +80,7 @@ protected:
 
     test::TemporaryFolder folder;
     test::ScopedEnvironment environment;
+    test::StandInZenity zenity { folder.getFile ("bin") };
     test::X11Display x11;
 };
 
@@ -133,23 +99,23 @@ TEST_F (NativeFileDialogExecutableTest, KeyPressToFileThroughTheNativeDialog)
 
     // Ctrl+S on the untitled library: the save dialog, a typed name with a
     // text extension, a library file with the library's extension.
-    answerNextDialog (folder.getFile ("chosen.txt"));
+    ASSERT_TRUE (zenity.willAnswer (folder.getFile ("chosen.txt")));
     ASSERT_TRUE (pressUntilTheDialogRuns (*window, 's')) << application.getOutput();
     ASSERT_TRUE (test::runMessageLoopUntil (titled ("chosen.tsrnlib"), timeoutMs)) << application.getOutput();
     EXPECT_TRUE (readsAsLibrary (folder.getFile ("chosen.tsrnlib")));
     EXPECT_FALSE (folder.getFile ("chosen.txt").exists());
-    EXPECT_EQ (lastDialogArguments(), (juce::StringArray { "--file-selection", "--confirm-overwrite", "--title=Save Library File",
+    EXPECT_EQ (zenity.lastArguments(), (juce::StringArray { "--file-selection", "--confirm-overwrite", "--title=Save Library File",
                                                            "--save", "--file-filter=*.tsrnlib" }));
 
     // Ctrl+O: the open dialog, the library read, the title.
     const auto other = writeLibrary ("other.tsrnlib", "Other");
-    answerNextDialog (other);
+    ASSERT_TRUE (zenity.willAnswer (other));
     ASSERT_TRUE (pressUntilTheDialogRuns (*window, 'o'));
     ASSERT_TRUE (test::runMessageLoopUntil (titled ("other.tsrnlib"), timeoutMs)) << application.getOutput();
-    EXPECT_EQ (lastDialogArguments(), (juce::StringArray { "--file-selection", "--title=Open Library File", "--file-filter=*.tsrnlib" }));
+    EXPECT_EQ (zenity.lastArguments(), (juce::StringArray { "--file-selection", "--title=Open Library File", "--file-filter=*.tsrnlib" }));
 
     // Cancelling the dialog changes nothing.
-    answerNextDialog (std::nullopt);
+    ASSERT_TRUE (zenity.willAnswer (std::nullopt));
     ASSERT_TRUE (pressUntilTheDialogRuns (*window, 'o'));
     test::runMessageLoopFor (300);
     EXPECT_TRUE (titled ("other.tsrnlib")());

@@ -628,4 +628,23 @@ TEST_F (FileFlowsTest, ScalaImportDialogButtonsRunTheFlowsAboveTheDialog)
     EXPECT_EQ (undoManager().getUndoDescriptions().size(), 1);
     EXPECT_FALSE (ui::ModalDialogState::getInstance().isOpen());
 }
+
+TEST_F (FileFlowsTest, JapaneseTitlesAndQuestion)
+{
+    const test::ScopedInterfaceLanguage japanese { "ja_JP.UTF-8" };
+    const auto u = [] (const char* text) { return juce::String::fromUTF8 (text); };
+    renameProgram (0, "Unsaved");
+
+    for (int i = 0; i < 3; ++i)
+        picker.willAnswer (std::nullopt);
+
+    const test::DialogScript dialogs ({ { u ("確認"), u ("ファイルは変更されています。保存しますか？"), 2 } });
+    flows.open();
+    flows.saveAs();
+    flows.importPreset();
+    EXPECT_TRUE (dialogs.isDone());
+
+    // The preset import has no Japanese title.
+    EXPECT_EQ (askedTitles(), (std::vector<juce::String> { u ("開く"), u ("名前を付けて保存"), {} }));
+}
 } // namespace

@@ -13,11 +13,16 @@
 #include "application/PreferencesData.h"
 #include "application/PreferencesKeys.h"
 #include "application/gui/DebugWindow.h"
+#include "application/gui/FileDialogProcessor.h"
+#include "application/gui/FileDiscardChecker.h"
+#include "application/gui/NativeFilePicker.h"
 #include "application/gui/PreferencesDataUpdater.h"
 #include "application/gui/PreferencesDialog.h"
 #include "data/CBWXResource.h"
 #include "data/DataCenter.h"
+#include "data/DataEditStatus.h"
 #include "data/SelectedProgramStatus.h"
+#include "file/FileResultCodes.h"
 #include "midi/MidiCommunicationSession.h"
 #include "midi/MidiDeviceManager.h"
 #include "midi/NoteOnOffReceiver.h"
@@ -427,6 +432,25 @@ juce::Image presetInformationScene()
     return modalDialogScene ([] { ui::PresetInformationDialog::ask(); });
 }
 
+/** The question the file flows ask about unsaved changes. */
+juce::Image discardQuestionScene()
+{
+    application::DataEditStatus::getInstance().setModified (true);
+    auto picture = modalDialogScene ([] { application::FileDiscardChecker ([] { return false; }).check(); });
+    application::DataEditStatus::getInstance().setModified (false);
+    return picture;
+}
+
+/** The error alert of a failed save. */
+juce::Image writeErrorScene()
+{
+    return modalDialogScene ([]
+    {
+        application::NativeFilePicker picker;
+        x48061_application::FileDialogProcessor (picker, [] {}).showWriteError (x48061_file::writeErrorWriteData);
+    });
+}
+
 std::vector<Scene> makeScenes()
 {
     std::vector<Scene> scenes {
@@ -469,6 +493,8 @@ std::vector<Scene> makeScenes()
         { "preset-window-pack-open", [] (ScreenshotSession&) { return presetWindowScene ([] (juce::TreeView& tree) { openFirstPackAndSelectPrograms (tree, false); }); } },
         { "preset-window-selection", [] (ScreenshotSession&) { return presetWindowScene ([] (juce::TreeView& tree) { openFirstPackAndSelectPrograms (tree, true); }); } },
         { "preset-information-dialog", [] (ScreenshotSession&) { return presetInformationScene(); } },
+        { "file-discard-question", [] (ScreenshotSession&) { return discardQuestionScene(); } },
+        { "file-write-error", [] (ScreenshotSession&) { return writeErrorScene(); } },
     };
 
     for (int index = 0; index < 4; ++index)

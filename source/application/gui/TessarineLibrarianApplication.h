@@ -6,7 +6,6 @@
 #include "application/TerminationSignalWatcher.h"
 #include "application/gui/DialogCommunicationPresenter.h"
 #include "application/gui/ApplicationCommandFlows.h"
-#include "application/gui/FileDialogProcessor.h"
 #include "application/gui/NativeFilePicker.h"
 #include "application/gui/StartupScanListener.h"
 #include "midi/virtualsynth/VirtualSynthesizerSession.h"
