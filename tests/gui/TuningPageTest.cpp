@@ -217,18 +217,27 @@ TEST_F (TuningPageTest, DraggingWritesLiveAndCommitsOneUndoStep)
     EXPECT_EQ (library().getTuneScale (0).getEntry (60), (x48061_data::TuningEntry { 60, 0, 0 }));
     EXPECT_EQ ((int) cents.getValue(), 0);
 
-    // A drag of the note control, then back where it started: nothing to undo.
+    // The value shows in a pop-up beside the control while it is dragged. The
+    // check is made with the mouse still over the control: the slider takes the
+    // pop-up away as soon as the pointer is seen outside it.
     auto& note = editor().getNoteControl (2);
-    test::drag (note, { { 19, 9 }, { 19, 0 }, { 19, -20 } }, [&]
+    test::drag (note, { { 19, 9 }, { 19, 4 } }, [&]
     {
-        // The value shows in a pop-up beside the control while it is dragged.
-        test::deliverPendingMessages();
         const auto popUps = editor().getChildren();
         EXPECT_TRUE (std::any_of (popUps.begin(), popUps.end(), [] (juce::Component* c)
         {
             return dynamic_cast<juce::BubbleComponent*> (c) != nullptr && c->isVisible();
         }));
     });
+    test::deliverPendingMessages();
+
+    if (undoManager().canUndo())
+        undoManager().undo();
+
+    test::deliverPendingMessages();
+
+    // A drag of the note control, then back where it started: nothing to undo.
+    test::drag (note, { { 19, 9 }, { 19, 0 }, { 19, -20 } });
     test::deliverPendingMessages();
     EXPECT_EQ (library().getTuneScale (0).getSemitone (62), 77); // 29 pixels of 250 for 127 notes
     EXPECT_TRUE (undoManager().canUndo());
