@@ -117,16 +117,16 @@ juce::Label* Slider::findTextBox() const
 
 void Slider::valueChanged()
 {
-    listeners.call ([this] (Listener& l) { l.sliderValueChanged (this); });
+    listeners.callListeners ([this] (Listener& l) { l.sliderValueChanged (this); });
 }
 
 void Slider::startedDragging()
 {
-    listeners.call ([this] (Listener& l) { l.sliderDragStarted (this); });
+    listeners.callListeners ([this] (Listener& l) { l.sliderDragStarted (this); });
 }
 
 void Slider::stoppedDragging()
 {
-    listeners.call ([this] (Listener& l) { l.sliderDragEnded (this); });
+    listeners.callListeners ([this] (Listener& l) { l.sliderDragEnded (this); });
 }
 } // namespace TuningEditor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ListenerHolder.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace TuningEditor
@@ -25,8 +27,8 @@ public:
 
     Slider();
 
-    void addListener (Listener* listener) { listeners.add (listener); }
-    void removeListener (Listener* listener) { listeners.remove (listener); }
+    void addListener (Listener* listener) { listeners.addListener (listener); }
+    void removeListener (Listener* listener) { listeners.removeListener (listener); }
 
     /** Note values are offsets of an octave tuning (-12 to 23) rather than
         MIDI note numbers. */
@@ -58,7 +60,9 @@ private:
     void stoppedDragging() override;
     juce::Label* findTextBox() const;
 
-    juce::ListenerList<Listener> listeners;
+    // The project's holder, not juce::ListenerList: GCC 12 takes the latter's
+    // iterator bookkeeping for a dangling pointer in Release builds.
+    ListenerHolder<Listener> listeners;
     bool relativeNotes = false;
     bool interactive = true;
     bool pressed = false;
