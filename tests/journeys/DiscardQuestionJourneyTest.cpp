@@ -78,7 +78,7 @@ TEST_F (DiscardQuestionJourneyTest, CancelKeepsTheRunNoEndsItAndYesSavesFirst)
     ASSERT_TRUE (window.has_value()) << application->getOutput();
     question = quitAndWaitForQuestion (*window);
     ASSERT_TRUE (question.has_value());
-    desktop.click (*question, questionButtonCentre (*question, 1));
+    desktop.pressKeys (*question, "Return");
     ASSERT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutput();
     EXPECT_EQ (readFirstProgramName (file ("mine.tsrnlib")), "FROMSYNTH") << "Yes must save the received programs";
 }

@@ -33,6 +33,12 @@ JourneyDesktop::JourneyDesktop()
         return;
     }
 
+    if (! writeStandInZenity())
+    {
+        startError = "cannot write the stand-in zenity";
+        return;
+    }
+
     server = std::make_unique<juce::ChildProcess>();
 
     if (! server->start ("Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp", juce::ChildProcess::wantStdOut))
@@ -97,6 +103,13 @@ bool JourneyDesktop::click (X11Display::Window window, juce::Point<int> point, i
                          "click", juce::String (button) });
 }
 
+bool JourneyDesktop::doubleClick (X11Display::Window window, juce::Point<int> point) const
+{
+    return runXdotool ({ "windowactivate", "--sync", juce::String (window),
+                         "mousemove", "--window", juce::String (window), "--sync", juce::String (point.x), juce::String (point.y),
+                         "click", "--repeat", "2", "--delay", "80", "1" });
+}
+
 bool JourneyDesktop::drag (X11Display::Window window, juce::Point<int> from, juce::Point<int> to) const
 {
     juce::StringArray arguments { "windowactivate", "--sync", juce::String (window),
@@ -130,6 +143,32 @@ juce::String JourneyDesktop::describeScreen (const juce::String& journeyName) co
 
     return "screen: " + (saved ? shot.getFullPathName() : juce::String ("(no screenshot)"))
            + "\nwindows: " + x11->getMappedWindowTitles().joinIntoString ("; ");
+}
+
+bool JourneyDesktop::writeStandInZenity()
+{
+    const auto script = folder.getFile ("bin/zenity");
+
+    if (! script.getParentDirectory().createDirectory())
+        return false;
+
+    const auto answer = folder.getFile ("file dialog answer").getFullPathName().quoted ('\'');
+    const auto text = "#!/bin/sh\n"
+                      "[ -s " + answer + " ] || exit 1\n"
+                      "cat " + answer + "\n"
+                      "rm -f " + answer + "\n";
+
+    if (! script.replaceWithText (text, false, false, "\n") || ! script.setExecutePermission (true))
+        return false;
+
+    environment.set ("PATH", (script.getParentDirectory().getFullPathName() + ":" + juce::SystemStats::getEnvironmentVariable ("PATH", {})).toStdString());
+    environment.clear ("KDE_FULL_SESSION");
+    return true;
+}
+
+void JourneyDesktop::answerNextFileDialog (const std::optional<juce::File>& file) const
+{
+    folder.getFile ("file dialog answer").replaceWithText (file.has_value() ? file->getFullPathName() + "\n" : juce::String(), false, false, "\n");
 }
 
 bool JourneyDesktop::runXdotool (const juce::StringArray& arguments) const

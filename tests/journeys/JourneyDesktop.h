@@ -42,15 +42,24 @@ public:
     /** Moves the mouse to a point of the window (window coordinates) and clicks. */
     bool click (X11Display::Window window, juce::Point<int> point, int button = 1) const;
 
+    /** Two clicks in quick succession at a point of the window. */
+    bool doubleClick (X11Display::Window window, juce::Point<int> point) const;
+
     /** Presses at one point of the window, moves to another in steps and
         releases there, as a hand drags. */
     bool drag (X11Display::Window window, juce::Point<int> from, juce::Point<int> to) const;
+
+    /** What the next file dialog answers: a path, or Cancel. JUCE's file
+        chooser runs "zenity" from the PATH; the desktop puts a stand-in there
+        that answers as zenity does, with the prepared path on one line. */
+    void answerNextFileDialog (const std::optional<juce::File>& file) const;
 
     /** A failure's account of the screen: a screenshot saved under the build
         folder and the titles of the mapped windows. */
     juce::String describeScreen (const juce::String& journeyName) const;
 
 private:
+    bool writeStandInZenity();
     bool runXdotool (const juce::StringArray& arguments) const;
 
     TemporaryFolder folder;

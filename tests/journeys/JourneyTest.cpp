@@ -1,6 +1,7 @@
 #include "JourneyTest.h"
 
 #include "file/FileResultCodes.h"
+#include "support/MessageLoop.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
 #include "ui/gui/AlertDialogComponent.h"
@@ -57,6 +58,12 @@ juce::String JourneyTest::readFirstProgramName (const juce::File& library)
 
     return read.getProgram (0).getName().trimEnd();
 }
+bool JourneyTest::waitForDeviceSearch (const juce::String& logName) const
+{
+    const auto log = file (logName + "-synthesizer.log");
+    return runMessageLoopUntil ([&] { return log.loadFileAsString().contains ("< "); }, timeoutMs);
+}
+
 juce::Point<int> JourneyTest::questionButtonCentre (X11Display::Window question, int number) const
 {
     using Dialog = AlertDialogComponent;

@@ -36,6 +36,20 @@ protected:
         as the Yes, No, Cancel question shows them (window coordinates). */
     juce::Point<int> questionButtonCentre (X11Display::Window question, int number) const;
 
+    /** Where a program's row of the list lies in the main window while the
+        list shows its first rows (window coordinates): the name column, or
+        the number column. */
+    static juce::Point<int> nameCell (int program) { return { 100, firstRowCentre + rowHeight * program }; }
+    static juce::Point<int> numberCell (int program) { return { 20, firstRowCentre + rowHeight * program }; }
+
+    /** Waits until the synthesizer's log shows an answer: the device search
+        at start-up is over. */
+    bool waitForDeviceSearch (const juce::String& logName) const;
+
     JourneyDesktop desktop;
+
+private:
+    static constexpr int firstRowCentre = 160;
+    static constexpr int rowHeight = 25;
 };
 } // namespace test

@@ -2,6 +2,28 @@
 
 namespace ui
 {
+namespace
+{
+/** A window manager activates a dialog only once it is on the screen, and
+    JUCE then gives the keyboard focus to the window rather than to what had
+    asked for it. Keys that reach the window while nothing in the content has
+    the focus go to the content first, as they would with the focus there
+    (Return in a message dialog, for example). */
+class ContentKeyForwarder : public juce::KeyListener
+{
+public:
+    explicit ContentKeyForwarder (juce::Component& contentToServe) : content (contentToServe) {}
+
+    bool keyPressed (const juce::KeyPress& key, juce::Component*) override
+    {
+        return content.getWantsKeyboardFocus() && ! content.hasKeyboardFocus (true) && content.keyPressed (key);
+    }
+
+private:
+    juce::Component& content;
+};
+} // namespace
+
 int ModalDialogWindow::run (const juce::String& title, juce::Component& content)
 {
     juce::DialogWindow::LaunchOptions options;
@@ -17,7 +39,9 @@ int ModalDialogWindow::run (const juce::String& title, juce::Component& content)
     // removes; the content keeps its own size all the same.
     const auto width = content.getWidth();
     const auto height = content.getHeight();
+    ContentKeyForwarder forwarder (content);
     const std::unique_ptr<juce::DialogWindow> window (options.create());
+    window->addKeyListener (&forwarder);
     window->setContentComponentSize (width, height);
     window->centreAroundComponent (options.componentToCentreAround, window->getWidth(), window->getHeight());
     window->enterModalState (true);
@@ -27,7 +51,9 @@ int ModalDialogWindow::run (const juce::String& title, juce::Component& content)
     if (content.getWantsKeyboardFocus())
         content.grabKeyboardFocus();
 
-    return window->runModalLoop();
+    const auto result = window->runModalLoop();
+    window->removeKeyListener (&forwarder);
+    return result;
 }
 
 void ModalDialogWindow::closeDialogOf (juce::Component& content, int result)
