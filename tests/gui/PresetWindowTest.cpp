@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "MainWindowFixture.h"
+#include "ScriptedFilePicker.h"
 #include "VirtualSynthesizerPorts.h"
 
 #include "FactoryPresetData.h"
@@ -7,6 +8,8 @@
 #include "application/PreferencesKeys.h"
 #include "application/gui/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
+#include "support/TemporaryFolder.h"
+#include "application/gui/FileDialogProcessor.h"
 #include "application/gui/PreferencesDataUpdater.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
@@ -27,6 +30,8 @@
 #include "ui/gui/PresetListComponent.h"
 #include "ui/gui/PresetRootItem.h"
 #include "ui/gui/PresetWindowManager.h"
+#include "data/ApplicationUndoManager.h"
+#include "ui/gui/ProgramPaneComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -349,6 +354,93 @@ TEST_F (PresetWindowTest, DraggingSelectedProgramsDescribesThemByPackAndProgram)
     test::sendMouseEvent (tree(), start.translated (40, 20), {});
     EXPECT_TRUE (test::runMessageLoopUntil ([&] { return ! list.isDragAndDropActive(); }));
     EXPECT_EQ (tree().getNumSelectedItems(), 5) << "a drag keeps the selection";
+}
+
+TEST_F (PresetWindowListeningTest, ProgramsOfTwoPacksDraggedOntoTheListArriveTogetherAsOneUndoStep)
+{
+    installPack ("Second", "Second", 100);
+    auto& mainWindow = openWindow();
+    auto* programPane = dynamic_cast<ProgramPaneComponent*> (mainWindow.getMainComponent().getTabs().getTabContentComponent (0));
+    ASSERT_NE (programPane, nullptr);
+    auto& listBox = programPane->getLeftPane().getProgramList().getListBox();
+    auto& library = x48061_data::DataCenter::getInstance().getLibrary();
+    const auto before = library.getProgram (10).getBlock();
+
+    // The user puts the preset window beside the list, where the drop goes.
+    showPresetWindow().setTopLeftPosition (0, 100);
+    ASSERT_TRUE (test::deliverPendingMessages());
+    clickOpenBox (pack (0));
+    clickOpenBox (pack (1));
+    const auto ctrl = juce::ModifierKeys (juce::ModifierKeys::ctrlModifier);
+    clickRow (program (0, 2));
+    clickRow (program (1, 0), ctrl);
+    clickRow (program (1, 5), ctrl);
+
+    // From a selected row of the tree to the eleventh row of the list.
+    const auto start = rowPoint (program (1, 0));
+    const auto end = tree().getLocalPoint (&listBox, listBox.getRowPosition (10, true).getCentre());
+    const auto button = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
+    test::sendMouseEvent (tree(), start, {});
+    test::sendMouseEvent (tree(), start, button);
+
+    for (int step = 1; step <= 8; ++step)
+        test::sendMouseEvent (tree(), start + (end - start) * step / 8, button);
+
+    test::sendMouseEvent (tree(), end, {});
+    juce::ModifierKeys::currentModifiers = {};
+    ASSERT_TRUE (test::deliverPendingMessages());
+
+    EXPECT_EQ (library.getProgram (10).getBlock(), presetProgram (0, 2).getBlock());
+    EXPECT_EQ (library.getProgram (11).getBlock(), presetProgram (1, 0).getBlock());
+    EXPECT_EQ (library.getProgram (12).getBlock(), presetProgram (1, 5).getBlock());
+    EXPECT_EQ (ui::SelectedProgramStatus::getInstance().getSelectedPrograms(), (std::vector<int> { 10, 11, 12 }))
+        << "the rows that received the programs are selected";
+
+    auto& undoManager = application::ApplicationUndoManager::getInstance();
+    EXPECT_EQ (undoManager.getUndoDescription(), "DragCopyPreset");
+    undoManager.undo();
+    EXPECT_EQ (library.getProgram (10).getBlock(), before) << "one undo step takes all three back";
+    EXPECT_NE (library.getProgram (12).getBlock(), presetProgram (1, 5).getBlock());
+}
+
+TEST_F (PresetWindowTest, APackMadeThroughTheInformationDialogAndImportedAppearsInTheTree)
+{
+    openWindow();
+    showPresetWindow();
+    const auto packsBefore = tree().getRootItem()->getNumSubItems();
+
+    test::TemporaryFolder made;
+    test::ScriptedFilePicker picker;
+    x48061_application::FileDialogProcessor flows (picker, [] {}, [] { return ui::PresetInformationDialog::ask(); });
+
+    // Make Preset File: the file dialog, then the information typed into the
+    // dialog and confirmed with OK.
+    picker.willAnswer (made.getFile ("Journey Pads"));
+    const test::ModalDialogDriver driver ([] (juce::ResizableWindow& window)
+    {
+        auto& form = test::contentOf<ui::PresetInformationEditComponent> (window);
+        form.getTextEditor (ui::PresetInformationEditComponent::dataIdField).setText ("velm.journey", true);
+        form.getTextEditor (ui::PresetInformationEditComponent::nameField).setText ("Journey Pads", true);
+        test::click (form.getOkButton(), { 10, 10 });
+    });
+
+    ASSERT_TRUE (flows.makePresetFile());
+    ASSERT_TRUE (driver.hasActed());
+    const auto pack = made.getFile ("Journey Pads.tsrnpreset");
+    ASSERT_TRUE (pack.existsAsFile());
+
+    // Import Preset File of the result: the tree gains its branch at once.
+    picker.willAnswer (pack);
+    ASSERT_TRUE (flows.importPreset());
+    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return tree().getRootItem()->getNumSubItems() == packsBefore + 1; }));
+
+    const auto& presets = x48061_data::DataCenter::getInstance().getPresetLibrary();
+    bool found = false;
+
+    for (int i = 0; i < presets.getNumPresets(); ++i)
+        found = found || presets.getPreset (i).getInformation().Name == "Journey Pads";
+
+    EXPECT_TRUE (found) << "the pack carries the information typed into the dialog";
 }
 
 TEST_F (PresetWindowTest, GeometryComesFromThePreferencesAndGoesBackToThem)
