@@ -70,6 +70,9 @@ protected:
 
     void TearDown() override
     {
+        // A drag's picture fades out on the desktop's animator; it must be gone
+        // before the windowing system is, at the end of the run.
+        juce::Desktop::getInstance().getAnimator().cancelAllAnimations (false);
         PresetWindowManager::deleteInstance();
         x48061_menu::ApplicationMenuManager::deleteInstance();
         x48061_file::PresetFileManager::deleteInstance();
