@@ -1,5 +1,4 @@
-#include "GuiTestSupport.h"
-#include "VirtualSynthesizerPorts.h"
+#include "SynthesizerCommandFixture.h"
 
 #include "application/PreferencesData.h"
 #include "application/PreferencesKeys.h"
@@ -30,11 +29,6 @@ namespace
 using x48061_menu::ApplicationMenuManager;
 using x48061_midi::VirtualSynthesizerFault;
 namespace CommandIds = x48061_menu::CommandIds;
-
-x48061_data::LibraryData& library()
-{
-    return x48061_data::DataCenter::getInstance().getLibrary();
-}
 
 /** What the communication window showed at one moment. */
 struct WindowState
@@ -100,32 +94,16 @@ private:
 
 /** The synthesizer commands in the application's communication window,
     against the virtual synthesizer on the real port layer. */
-class CommunicationWindowTest : public ::testing::Test
+class CommunicationWindowTest : public test::SynthesizerCommandFixture
 {
 protected:
     void SetUp() override
     {
+        SynthesizerCommandFixture::SetUp();
         auto& manager = x48061_midi::MidiCommunicationManager::getInstance();
         manager.setPresenter (&presenter);
         manager.setWriteWarningSetting (&writeWarning);
         writeWarning.setWarningEnabled (false);
-
-        library().initialise();
-        application::ApplicationUndoManager::getInstance().clearUndoHistory();
-        ApplicationMenuManager::deleteInstance();
-    }
-
-    void TearDown() override
-    {
-        ApplicationMenuManager::deleteInstance();
-        x48061_data::SelectedTuningSlot::getInstance().setSlot (x48061_data::SelectedTuningSlot::initialSlot);
-        ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
-        application::ApplicationUndoManager::getInstance().clearUndoHistory();
-    }
-
-    static void invoke (int commandId)
-    {
-        EXPECT_TRUE (ApplicationMenuManager::getInstance().getCommandManager().invokeDirectly (commandId, false)) << commandId;
     }
 
     /** Presses the window's OK once a result is shown, so the command returns. */
@@ -140,12 +118,6 @@ protected:
         synth.addFault ({ kind, target, slot, VirtualSynthesizerFault::always });
     }
 
-    static constexpr const char* portName = "tessarine";
-
-    test::PreferencesTestFolder preferences;
-    test::ScopedInterfaceLanguage language { "en_US.UTF-8" };
-    x48061_midi::ExchangeTimeouts::ScopedShorteningForTesting shortTimeouts { 20 };
-    test::VirtualSynthesizerPorts synthesizer { portName };
     x48061_application::DialogCommunicationPresenter presenter;
     x48061_preferences::PreferencesWriteWarningSetting writeWarning;
 };
@@ -406,6 +378,7 @@ TEST_F (CommunicationWindowTest, WriteWarningAnswersReturnAndEscape)
         EXPECT_TRUE (driver.hasActed());
     }
 }
+
 TEST (CommunicationWindowDriverTest, PortsOfAnotherDriverAskFirstAndCancelStartsNothing)
 {
     const test::PreferencesTestFolder preferences;
@@ -413,7 +386,7 @@ TEST (CommunicationWindowDriverTest, PortsOfAnotherDriverAskFirstAndCancelStarts
     test::VirtualSynthesizerPorts synthesizer ("tessarine", false);
     x48061_application::DialogCommunicationPresenter presenter;
     x48061_midi::MidiCommunicationManager::getInstance().setPresenter (&presenter);
-    library().getProgram (0).setName ("Kept");
+    x48061_data::DataCenter::getInstance().getLibrary().getProgram (0).setName ("Kept");
 
     for (const auto goOn : { false, true })
     {
@@ -434,7 +407,7 @@ TEST (CommunicationWindowDriverTest, PortsOfAnotherDriverAskFirstAndCancelStarts
         EXPECT_EQ (title, "Warning");
         EXPECT_EQ (message, "VELM USB-MIDI Driver is not installed. Certain functions may not work correctly.");
         EXPECT_EQ (watcher.states.empty(), ! goOn) << "the communication window follows only OK";
-        EXPECT_EQ (library().getProgram (0).getName().trimEnd() == "Kept", ! goOn);
+        EXPECT_EQ (x48061_data::DataCenter::getInstance().getLibrary().getProgram (0).getName().trimEnd() == "Kept", ! goOn);
     }
 
     x48061_midi::MidiCommunicationManager::getInstance().setPresenter (nullptr);

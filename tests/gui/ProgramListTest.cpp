@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "MainWindowFixture.h"
+#include "VirtualSynthesizerPorts.h"
 
 #include "application/PreferencesData.h"
 #include "application/PreferencesKeys.h"
@@ -16,8 +17,6 @@
 #include "midi/HeadlessCommunicationPresenter.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"
-#include "midi/port/MidiServiceRegistry.h"
-#include "midi/port/VirtualMidiService.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
@@ -26,6 +25,8 @@
 #include "ui/gui/ProgramListComponent.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace
 {
@@ -133,19 +134,9 @@ class ProgramListTest : public test::MainWindowFixture
 protected:
     void SetUp() override
     {
-        service = std::make_shared<midi::VirtualMidiService>();
-        midi::MidiServiceRegistry::setActiveService (service);
-        x48061_midi::VirtualSynthesizer::Settings settings;
-        settings.portName = portName;
-        synthesizer = std::make_unique<x48061_midi::VirtualSynthesizer> (service, settings);
-
-        auto& devices = midi::MidiDeviceManager::getInstance();
-        devices.setProductId (x48061_midi::VirtualSynthesizer::productId);
-        devices.setAutoScan (false);
-        devices.setInputPortName (portName);
-        devices.setOutputPortName (portName);
+        ports.emplace ("tessarine");
         x48061_midi::MidiCommunicationManager::getInstance().setPresenter (&presenter);
-        ASSERT_TRUE (devices.openPorts());
+        ASSERT_TRUE (midi::MidiDeviceManager::getInstance().openPorts());
 
         x48061_preferences::PreferencesData::getInstance().setInt (x48061_preferences::PreferencesKeys::programListHeight, rowHeight);
         fillLibrary();
@@ -161,11 +152,7 @@ protected:
         juce::Desktop::getInstance().getAnimator().cancelAllAnimations (false);
         closeWindow();
         x48061_menu::ApplicationMenuManager::deleteInstance();
-        x48061_midi::MidiCommunicationManager::deleteInstance();
-        midi::MidiDeviceManager::getInstance().closePorts();
-        midi::MidiDeviceManager::deleteInstance();
-        synthesizer.reset();
-        midi::MidiServiceRegistry::setActiveService (nullptr);
+        ports.reset();
         x48061_data::DataCenter::getInstance().getPresetLibrary().clear();
         ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
         x48061_data::CurrentProgramData::getInstance().clearSelection();
@@ -260,7 +247,7 @@ protected:
     {
         int count = 0;
 
-        for (const auto& entry : synthesizer->getLog().getEntries())
+        for (const auto& entry : synthesizer().getLog().getEntries())
             if (! entry.sent && entry.bytes.size() > 300 && entry.bytes.size() > 6 && entry.bytes[6] == 0x40)
                 ++count;
 
@@ -284,11 +271,11 @@ protected:
         EXPECT_LE (label.getParentComponent()->getRight(), getListBox().getHeader().getColumnPosition (1).getRight());
     }
 
-    static constexpr const char* portName = "tessarine";
 
     x48061_midi::ExchangeTimeouts::ScopedShorteningForTesting shortTimeouts { 200 };
-    std::shared_ptr<midi::VirtualMidiService> service;
-    std::unique_ptr<x48061_midi::VirtualSynthesizer> synthesizer;
+    x48061_midi::VirtualSynthesizer& synthesizer() { return ports->getSynthesizer(); }
+
+    std::optional<test::VirtualSynthesizerPorts> ports;
     x48061_midi::HeadlessCommunicationPresenter presenter;
     ProgramListComponent* list = nullptr;
 };
@@ -373,17 +360,17 @@ TEST_F (ProgramListTest, MouseAndKeysSelectAndASingleSelectionIsSentOnce)
 
     // Opening the window may still be sending program 0 (the list reselects
     // the selected program on the first data change).
-    EXPECT_TRUE (synthesizer->waitUntilIdle (5000));
+    EXPECT_TRUE (synthesizer().waitUntilIdle (5000));
     test::runMessageLoopFor (500);
-    EXPECT_TRUE (synthesizer->waitUntilIdle (5000));
-    synthesizer->getLog().clear();
+    EXPECT_TRUE (synthesizer().waitUntilIdle (5000));
+    synthesizer().getLog().clear();
 
     click (7, ProgramListView::numberColumn);
     EXPECT_EQ (selection(), std::vector<int> { 7 });
     EXPECT_EQ (current.getMode(), x48061_data::CurrentProgramData::Mode::libraryProgram);
     EXPECT_EQ (current.getProgramIndex(), 7);
-    EXPECT_TRUE (test::runMessageLoopUntil ([this] { return synthesizer->getCurrentProgram().getName().trimEnd() == "Prog 7"; }, 10000));
-    EXPECT_TRUE (synthesizer->waitUntilIdle (5000));
+    EXPECT_TRUE (test::runMessageLoopUntil ([this] { return synthesizer().getCurrentProgram().getName().trimEnd() == "Prog 7"; }, 10000));
+    EXPECT_TRUE (synthesizer().waitUntilIdle (5000));
     test::runMessageLoopFor (300);
     EXPECT_EQ (countProgramDumpsToTheEditBuffer(), 1);
 
@@ -453,21 +440,21 @@ TEST_F (ProgramListTest, ReturningToTheProgramTabMakesItActiveAndSendsTheSelecte
 {
     openList();
     click (5, ProgramListView::numberColumn);
-    EXPECT_TRUE (test::runMessageLoopUntil ([this] { return synthesizer->getCurrentProgram().getName().trimEnd() == "Prog 5"; }, 10000));
+    EXPECT_TRUE (test::runMessageLoopUntil ([this] { return synthesizer().getCurrentProgram().getName().trimEnd() == "Prog 5"; }, 10000));
 
     auto& tabs = findChild<MainComponent> (*window)->getTabs();
     tabs.setCurrentTabIndex (MainComponent::tuningPage);
     x48061_data::ActivePageStatus::getInstance().setMicrotuningPageActive();
     test::deliverPendingMessages();
-    EXPECT_TRUE (synthesizer->waitUntilIdle (5000));
+    EXPECT_TRUE (synthesizer().waitUntilIdle (5000));
     test::runMessageLoopFor (300);
-    synthesizer->getLog().clear();
+    synthesizer().getLog().clear();
 
     tabs.setCurrentTabIndex (MainComponent::programPage);
     EXPECT_TRUE (test::runMessageLoopUntil ([] { return x48061_data::ActivePageStatus::getInstance().isProgramPageActive(); }));
     EXPECT_EQ (selection(), std::vector<int> { 5 });
     EXPECT_TRUE (test::runMessageLoopUntil ([this] { return countProgramDumpsToTheEditBuffer() >= 1; }, 10000));
-    EXPECT_EQ (synthesizer->getCurrentProgram().getName().trimEnd(), "Prog 5");
+    EXPECT_EQ (synthesizer().getCurrentProgram().getName().trimEnd(), "Prog 5");
 }
 
 TEST_F (ProgramListTest, RenamingInPlaceIsOneUndoStepAndFollowsTheRules)

@@ -1,5 +1,4 @@
-#include "GuiTestSupport.h"
-#include "VirtualSynthesizerPorts.h"
+#include "SynthesizerCommandFixture.h"
 
 #include "application/PreferencesTestFolder.h"
 #include "application/gui/ApplicationCommandIds.h"
@@ -21,45 +20,18 @@ namespace
 using x48061_menu::ApplicationMenuManager;
 namespace CommandIds = x48061_menu::CommandIds;
 
-x48061_data::LibraryData& library()
-{
-    return x48061_data::DataCenter::getInstance().getLibrary();
-}
-
 /** The synthesizer commands invoked through the command manager, run against
     the virtual synthesizer on the real port layer without windows. */
-class SynthesizerCommandsTest : public ::testing::Test
+class SynthesizerCommandsTest : public test::SynthesizerCommandFixture
 {
 protected:
     void SetUp() override
     {
+        SynthesizerCommandFixture::SetUp();
         presenter.onFinished = [this] (const auto& state, bool succeeded) { finished.push_back ({ state.title, succeeded }); };
         x48061_midi::MidiCommunicationManager::getInstance().setPresenter (&presenter);
-
-        library().initialise();
-        application::ApplicationUndoManager::getInstance().clearUndoHistory();
-        ApplicationMenuManager::deleteInstance();
     }
 
-    void TearDown() override
-    {
-        ApplicationMenuManager::deleteInstance();
-        x48061_data::SelectedTuningSlot::getInstance().setSlot (x48061_data::SelectedTuningSlot::initialSlot);
-        ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
-        application::ApplicationUndoManager::getInstance().clearUndoHistory();
-    }
-
-    static void invoke (int commandId)
-    {
-        EXPECT_TRUE (ApplicationMenuManager::getInstance().getCommandManager().invokeDirectly (commandId, false)) << commandId;
-    }
-
-    static constexpr const char* portName = "tessarine";
-
-    test::PreferencesTestFolder preferences;
-    test::ScopedInterfaceLanguage language { "en_US.UTF-8" };
-    x48061_midi::ExchangeTimeouts::ScopedShorteningForTesting shortTimeouts { 20 };
-    test::VirtualSynthesizerPorts synthesizer { portName };
     x48061_midi::HeadlessCommunicationPresenter presenter;
     std::vector<std::pair<juce::String, bool>> finished;
 };
