@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "MainWindowFixture.h"
+#include "RecordingCommandTarget.h"
 #include "ScriptedFilePicker.h"
 #include "VirtualSynthesizerPorts.h"
 
@@ -406,46 +407,6 @@ TEST_F (PresetWindowListeningTest, ProgramsOfTwoPacksDraggedOntoTheListArriveTog
     EXPECT_NE (library.getProgram (12).getBlock(), presetProgram (1, 5).getBlock());
 }
 
-TEST_F (PresetWindowTest, APackMadeThroughTheInformationDialogAndImportedAppearsInTheTree)
-{
-    openWindow();
-    showPresetWindow();
-    const auto packsBefore = tree().getRootItem()->getNumSubItems();
-
-    test::TemporaryFolder made;
-    test::ScriptedFilePicker picker;
-    x48061_application::FileDialogProcessor flows (picker, [] {}, [] { return ui::PresetInformationDialog::ask(); });
-
-    // Make Preset File: the file dialog, then the information typed into the
-    // dialog and confirmed with OK.
-    picker.willAnswer (made.getFile ("Journey Pads"));
-    const test::ModalDialogDriver driver ([] (juce::ResizableWindow& window)
-    {
-        auto& form = test::contentOf<ui::PresetInformationEditComponent> (window);
-        form.getTextEditor (ui::PresetInformationEditComponent::dataIdField).setText ("velm.journey", true);
-        form.getTextEditor (ui::PresetInformationEditComponent::nameField).setText ("Journey Pads", true);
-        test::click (form.getOkButton(), { 10, 10 });
-    });
-
-    ASSERT_TRUE (flows.makePresetFile());
-    ASSERT_TRUE (driver.hasActed());
-    const auto pack = made.getFile ("Journey Pads.tsrnpreset");
-    ASSERT_TRUE (pack.existsAsFile());
-
-    // Import Preset File of the result: the tree gains its branch at once.
-    picker.willAnswer (pack);
-    ASSERT_TRUE (flows.importPreset());
-    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return tree().getRootItem()->getNumSubItems() == packsBefore + 1; }));
-
-    const auto& presets = x48061_data::DataCenter::getInstance().getPresetLibrary();
-    bool found = false;
-
-    for (int i = 0; i < presets.getNumPresets(); ++i)
-        found = found || presets.getPreset (i).getInformation().Name == "Journey Pads";
-
-    EXPECT_TRUE (found) << "the pack carries the information typed into the dialog";
-}
-
 TEST_F (PresetWindowTest, GeometryComesFromThePreferencesAndGoesBackToThem)
 {
     struct Case
@@ -539,6 +500,26 @@ TEST_F (PresetWindowTest, OpeningItAgainOnlyBringsItToTheFront)
     EXPECT_TRUE (PreferencesData::getInstance().getBool (PreferencesKeys::showPresetWindow, false));
 }
 
+TEST_F (PresetWindowTest, TheApplicationsShortcutsWorkWhileItHasTheFocus)
+{
+    test::RecordingCommandTarget commands;
+    PresetWindowManager::getInstance().setCommandKeys (commands.commandManager.getKeyMappings());
+    showPresetWindow();
+    tree().grabKeyboardFocus();
+
+    EXPECT_TRUE (test::pressKey (tree(), juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 0)));
+    EXPECT_TRUE (test::runMessageLoopUntil ([&commands] { return ! commands.performed.empty(); }));
+    EXPECT_EQ (commands.performed, std::vector<juce::CommandID> { 16 });
+
+    // The tree keeps its own keys: a plain arrow moves through it.
+    EXPECT_TRUE (test::pressKey (tree(), juce::KeyPress (juce::KeyPress::downKey)));
+    EXPECT_TRUE (test::deliverPendingMessages());
+    EXPECT_EQ (commands.performed.size(), 1u);
+
+    PresetWindowManager::getInstance().deleteWindowKeepingItsState();
+    PresetWindowManager::getInstance().setCommandKeys (nullptr);
+}
+
 TEST_F (PresetWindowTest, APackMadeWithTheInformationDialogIsImportedIntoTheTree)
 {
     showPresetWindow();
@@ -568,18 +549,23 @@ TEST_F (PresetWindowTest, APackMadeWithTheInformationDialogIsImportedIntoTheTree
         test::click (form.getOkButton(), form.getOkButton().getLocalBounds().getCentre());
     });
 
-    const auto information = ui::PresetInformationDialog::ask();
-    ASSERT_TRUE (information.has_value());
+    // Make Preset File and Import Preset File as the menu runs them: the file
+    // dialog (here the chooser seam), then the information dialog above.
+    test::TemporaryFolder made;
+    test::ScriptedFilePicker picker;
+    x48061_application::FileDialogProcessor flows (picker, [] {}, [] { return ui::PresetInformationDialog::ask(); });
+    picker.willAnswer (made.getFile ("made"));
+    ASSERT_TRUE (flows.makePresetFile());
+    ASSERT_TRUE (driver.hasActed());
 
-    const auto file = packFolder.getFile ("made.tsrnpreset");
-    ASSERT_EQ (files().makePresetFile (file, *information), x48061_file::writeNoError);
-
+    const auto file = made.getFile ("made.tsrnpreset");
     x48061_data::PresetData readBack;
     ASSERT_EQ (x48061_file::PresetFileReader (&readBack).read (file), x48061_file::readNoError);
     EXPECT_EQ (readBack.getInformation(), (x48061_data::PresetInformation { "my.pack", "My Pack", "Me", "(c) Me", "2026/12/14", "", 7, 12 }));
     EXPECT_EQ (readBack.getProgram (11).getName().trimEnd(), "Lib 12");
 
-    ASSERT_EQ (files().importPresetFile (file), x48061_file::readNoError);
+    picker.willAnswer (file);
+    ASSERT_TRUE (flows.importPreset());
     ASSERT_TRUE (test::runMessageLoopUntil ([] { return tree().getRootItem()->getNumSubItems() == 2; }));
     EXPECT_EQ (listedPacks(), "Factory Preset 80 closed|my.pack 12 closed");
 }

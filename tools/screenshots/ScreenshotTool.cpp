@@ -19,6 +19,7 @@
 #include "application/gui/PreferencesDataUpdater.h"
 #include "application/gui/PreferencesDialog.h"
 #include "data/CBWXResource.h"
+#include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
 #include "data/DataEditStatus.h"
 #include "data/SelectedProgramStatus.h"
@@ -393,6 +394,12 @@ juce::Image presetWindowScene (const std::function<void (juce::TreeView&)>& arra
 
     const auto picture = ScreenshotSession::capture (window);
     manager.deleteWindowKeepingItsState();
+
+    // Selecting preset rows put the main window in preset mode; the scenes
+    // after this one show the library's first program again.
+    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
+    x48061_data::CurrentProgramData::getInstance().selectLibraryProgram (0);
+    ScreenshotSession::settle();
     return picture;
 }
 

@@ -91,6 +91,7 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
     hooks.createMainWindow = [this]
     {
         auto& menuManager = x48061_menu::ApplicationMenuManager::getInstance();
+        x48061_ui::PresetWindowManager::getInstance().setCommandKeys (menuManager.getCommandManager().getKeyMappings());
         x48061_ui::MainWindowManager::getInstance().createMainWindow ({ menuManager.getCommandManager(),
                                                                         &menuManager,
                                                                         &menuManager.getCommands(),

@@ -6,7 +6,6 @@ DraggableTableListBox::DraggableTableListBox (const juce::String& name, juce::Ta
                                               DraggableTableListBoxListener& listenerToUse)
     : juce::TableListBox (name, model), listener (listenerToUse)
 {
-    startTimer (autoScrollIntervalMs);
 }
 
 DraggableTableListBox::~DraggableTableListBox()
@@ -21,7 +20,10 @@ bool DraggableTableListBox::isInterestedInDragSource (const SourceDetails& detai
 
 void DraggableTableListBox::itemDragEnter (const SourceDetails& details)
 {
+    // The auto-scroll timer ticks only while a drag is over the list, so that
+    // an idle window costs no processor time.
     dragging = true;
+    startTimer (autoScrollIntervalMs);
     itemDragMove (details);
 }
 
@@ -89,6 +91,7 @@ void DraggableTableListBox::updatePositions (juce::Point<int> position)
 void DraggableTableListBox::endDrag()
 {
     dragging = false;
+    stopTimer();
     insertIndex = targetRow = -1;
     scrollSpeed = 0.0;
     repaint();

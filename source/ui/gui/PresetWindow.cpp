@@ -18,9 +18,10 @@ const juce::Colour windowColour { 0xff111111 };
 constexpr int largestSize = 16384;
 } // namespace
 
-PresetWindow::PresetWindow()
+PresetWindow::PresetWindow (juce::KeyListener* keys)
     : juce::DocumentWindow (CBWXResource::getInstance().getText ("PresetWindowTitle"), windowColour,
-                            juce::DocumentWindow::closeButton, false)
+                            juce::DocumentWindow::closeButton, false),
+      commandKeys (keys)
 {
     // As for the main window, everything is set before the window goes on the
     // desktop, so that the native window is made once.
@@ -34,6 +35,9 @@ PresetWindow::PresetWindow()
     restoreBounds();
     setIcon (ui::ApplicationImages::getIcon());
 
+    if (commandKeys != nullptr)
+        addKeyListener (commandKeys);
+
     addToDesktop();
     setVisible (true);
 }
@@ -45,6 +49,9 @@ PresetWindow::~PresetWindow()
     preferences.setInt (PreferencesKeys::presetWindowPositionY, rememberedBounds.getY());
     preferences.setInt (PreferencesKeys::presetWindowWidth, rememberedBounds.getWidth());
     preferences.setInt (PreferencesKeys::presetWindowHeight, rememberedBounds.getHeight());
+
+    if (commandKeys != nullptr)
+        removeKeyListener (commandKeys);
 
     clearContentComponent();
     setLookAndFeel (nullptr);

@@ -29,7 +29,7 @@ void PresetWindowManager::showWindow()
         return;
     }
 
-    window = std::make_unique<PresetWindow>();
+    window = std::make_unique<PresetWindow> (commandKeys);
     recordWindowOpen (true);
 }
 

@@ -27,6 +27,10 @@ public:
         the run, an open window opens again at the next start. */
     void deleteWindowKeepingItsState();
 
+    /** The application's command key mappings, given to every window opened
+        from now on (nullptr: none). They must outlive the window. */
+    void setCommandKeys (juce::KeyListener* keys) noexcept { commandKeys = keys; }
+
     bool isWindowOpen() const noexcept { return window != nullptr; }
     PresetWindow* getWindow() const noexcept { return window.get(); }
 
@@ -38,5 +42,6 @@ private:
     void handleAsyncUpdate() override;
 
     std::unique_ptr<PresetWindow> window;
+    juce::KeyListener* commandKeys = nullptr;
 };
 } // namespace x48061_ui
