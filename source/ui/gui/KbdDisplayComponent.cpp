@@ -11,9 +11,7 @@ const juce::Colour otherOctaveColour { 0x60ffffff };
 
 KbdDisplayComponent::KbdDisplayComponent (int octaveNumber, x48061_ui::TuningEditModel& editModel)
     : octave (octaveNumber),
-      model (editModel),
-      octaveImage (ui::ApplicationImages::getOctaveKeys()),
-      lastOctaveImage (ui::ApplicationImages::getTopOctaveKeys())
+      model (editModel)
 {
     setSize (width, height);
     data::DataChangeBroadcaster::getInstance().addListener (this);
@@ -36,8 +34,11 @@ void KbdDisplayComponent::paint (juce::Graphics& g)
 {
     g.fillAll (isHighlighted() ? shownOctaveColour : otherOctaveColour);
 
-    const auto& image = octave == topOctave ? lastOctaveImage : octaveImage;
-    g.drawImage (image, getLocalBounds().toFloat());
+    // Decoded when the page is first drawn, as the page's backgrounds are.
+    if (keysImage.isNull())
+        keysImage = octave == topOctave ? ui::ApplicationImages::getTopOctaveKeys() : ui::ApplicationImages::getOctaveKeys();
+
+    g.drawImage (keysImage, getLocalBounds().toFloat());
 }
 
 void KbdDisplayComponent::mouseDown (const juce::MouseEvent&)

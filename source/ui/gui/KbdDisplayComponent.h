@@ -36,8 +36,7 @@ private:
 
     const int octave;
     x48061_ui::TuningEditModel& model;
-    juce::Image octaveImage;
-    juce::Image lastOctaveImage;
+    juce::Image keysImage;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KbdDisplayComponent)
 };

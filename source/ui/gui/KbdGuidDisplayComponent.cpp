@@ -9,10 +9,7 @@ constexpr int topNote = 127;
 } // namespace
 
 KbdGuidDisplayComponent::KbdGuidDisplayComponent (int noteNumber)
-    : note (noteNumber),
-      idleImage (ui::ApplicationImages::getKeyIdle()),
-      litImage (noteNumber == topNote ? ui::ApplicationImages::getKeyLitTopNote()
-                                      : ui::ApplicationImages::getKeyLit (noteNumber % 12))
+    : note (noteNumber)
 {
     setSize (width, height);
     setInterceptsMouseClicks (false, false);
@@ -25,5 +22,12 @@ bool KbdGuidDisplayComponent::isLit() const
 
 void KbdGuidDisplayComponent::paint (juce::Graphics& g)
 {
+    // Decoded when the page is first drawn, not at start-up.
+    if (idleImage.isNull())
+    {
+        idleImage = ui::ApplicationImages::getKeyIdle();
+        litImage = note == topNote ? ui::ApplicationImages::getKeyLitTopNote() : ui::ApplicationImages::getKeyLit (note % 12);
+    }
+
     g.drawImage (isLit() ? litImage : idleImage, juce::Rectangle<float> (0.0f, 0.0f, (float) width, (float) height));
 }

@@ -4,9 +4,7 @@
 #include "ui/gui/ApplicationImages.h"
 
 OctGuidDisplayComponent::OctGuidDisplayComponent (int pitchClassNumber)
-    : pitchClass (pitchClassNumber),
-      idleImage (ui::ApplicationImages::getPitchClassIdle()),
-      litImage (ui::ApplicationImages::getPitchClassLit (pitchClassNumber))
+    : pitchClass (pitchClassNumber)
 {
     setSize (width, height);
     setInterceptsMouseClicks (false, false);
@@ -19,5 +17,12 @@ bool OctGuidDisplayComponent::isLit() const
 
 void OctGuidDisplayComponent::paint (juce::Graphics& g)
 {
+    // Decoded when the page is first drawn, not at start-up.
+    if (idleImage.isNull())
+    {
+        idleImage = ui::ApplicationImages::getPitchClassIdle();
+        litImage = ui::ApplicationImages::getPitchClassLit (pitchClass);
+    }
+
     g.drawImage (isLit() ? litImage : idleImage, juce::Rectangle<float> (0.0f, 0.0f, (float) width, (float) height));
 }

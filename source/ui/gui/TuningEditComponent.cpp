@@ -61,7 +61,6 @@ juce::String pageName (int page)
 } // namespace
 
 TuningEditComponent::TuningEditComponent (juce::ApplicationCommandManager& commandManager)
-    : background (ui::ApplicationImages::getTuningEditorBackground())
 {
     pairInUse.fill (true);
     setSize (width, height);
@@ -214,6 +213,10 @@ void TuningEditComponent::watchTabs (juce::TabbedButtonBar& tabBar)
 
 void TuningEditComponent::paint (juce::Graphics& g)
 {
+    // Decoded when the page is first drawn, as the page's own background.
+    if (background.isNull())
+        background = ui::ApplicationImages::getTuningEditorBackground();
+
     g.fillAll (juce::Colours::black);
     g.drawImageWithin (background, pictureArea.getX(), pictureArea.getY(), pictureArea.getWidth(), pictureArea.getHeight(),
                        juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize);

@@ -8,8 +8,7 @@ const juce::Colour paneColour { 0x80262626 };
 } // namespace
 
 TuningPaneComponent::TuningPaneComponent (juce::ApplicationCommandManager& commandManager)
-    : background (ui::ApplicationImages::getTuningPaneBackground()),
-      editor (commandManager)
+    : editor (commandManager)
 {
     addAndMakeVisible (editor);
     setSize (width, height);
@@ -17,6 +16,11 @@ TuningPaneComponent::TuningPaneComponent (juce::ApplicationCommandManager& comma
 
 void TuningPaneComponent::paint (juce::Graphics& g)
 {
+    // The picture is decoded when the page is first drawn, not at start-up,
+    // where the program page is the one shown.
+    if (background.isNull())
+        background = ui::ApplicationImages::getTuningPaneBackground();
+
     g.fillAll (paneColour);
     g.drawImageAt (background, 0, 0);
 }
