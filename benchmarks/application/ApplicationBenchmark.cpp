@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <unistd.h>
 
 namespace
@@ -68,8 +69,9 @@ double secondsSince (juce::int64 ticks)
     return juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - ticks);
 }
 
-/** A window counts as painted once most of it is no longer the black of a
-    window that has nothing drawn in it yet. */
+/** A window counts as painted once a fifth of it is no longer the black of a
+    window that has nothing drawn in it yet. (The main window's program list
+    is black itself; its menu bar, header and tabs are not.) */
 bool isPainted (const juce::Image& image)
 {
     if (! image.isValid())
@@ -81,7 +83,7 @@ bool isPainted (const juce::Image& image)
         for (int x = 0; x < image.getWidth(); x += 8, ++all)
             drawn += image.getPixelAt (x, y).getARGB() != 0xff000000u ? 1 : 0;
 
-    return drawn * 2 > all;
+    return drawn * 5 > all;
 }
 
 std::optional<test::X11Display::Window> waitForPaintedWindow (const test::X11Display& x11, pid_t pid, const juce::String& title)
@@ -153,13 +155,16 @@ double processorSeconds (pid_t pid)
     return (double) ticks / (double) ::sysconf (_SC_CLK_TCK);
 }
 
-Figure measureIdle (const test::X11Display& x11)
+/** The share of one core a process takes while its window is open and idle,
+    in per cent; nothing when the window did not appear. */
+std::optional<double> idleShare (const test::X11Display& x11, const juce::String& executable,
+                                 const juce::StringArray& arguments, const juce::String& title)
 {
     const BenchmarkRun run (preferences (false, false));
-    test::ApplicationProcess process ({ "--virtual" }, run.file ("output.log"));
+    test::ApplicationProcess process (arguments, run.file ("output.log"), executable);
 
-    if (! waitForPaintedWindow (x11, process.getPid(), untitled).has_value())
-        return { "Processor time while idle", "no window", "< 0.2 % of one core", false };
+    if (! waitForPaintedWindow (x11, process.getPid(), title).has_value())
+        return std::nullopt;
 
     // Start-up, the device search included, is over well before this.
     test::runMessageLoopFor (3000);
@@ -169,8 +174,21 @@ Figure measureIdle (const test::X11Display& x11)
 
     process.terminate();
     process.waitForExit (timeoutMs);
-    return { "Processor time with the window open and idle for " + juce::String (idleSeconds) + " s",
-             juce::String (share, 3) + " % of one core", "< 0.2 %", share < 0.2 };
+    return share;
+}
+
+Figure measureIdle (const test::X11Display& x11)
+{
+    const juce::String name { "Processor time with the window open and idle for " + juce::String (idleSeconds) + " s" };
+    const auto application = idleShare (x11, PATCHBOOK_APPLICATION_PATH, { "--virtual" }, untitled);
+    // The empty window shows what the UI library's window alone costs here.
+    const auto reference = idleShare (x11, PATCHBOOK_EMPTY_WINDOW_PATH, {}, "Empty window");
+
+    if (! application.has_value() || ! reference.has_value())
+        return { name, "no window", "< 0.2 %", false };
+
+    return { name, juce::String (*application, 3) + " % of one core against " + juce::String (*reference, 3) + " % for an empty window",
+             "< 0.2 %", *application < 0.2 };
 }
 
 Figure measurePeakMemory (const test::X11Display& x11)
@@ -228,12 +246,17 @@ Figure measureReceiveAtWireSpeed (const test::X11Display& x11)
     if (! window.has_value() || ! test::runMessageLoopUntil ([&] { return log.loadFileAsString().contains ("< "); }, timeoutMs))
         return { name, "no window or no device", "within 3 %", false };
 
-    test::runMessageLoopFor (1000);
+    // The device search waits 1.5 s for the answers of every port before it
+    // ends; a receive asked for earlier starts only then.
+    test::runMessageLoopFor (3000);
     const auto firstLine = countLogLines (log);
+    // Only the one window's title is read while waiting, so that the polling
+    // takes as little as possible from the application and the X server.
+    const auto received = [&] { return x11.getTitle (*window) == untitled + "*"; };
+    const auto started = [&] { return countLogLines (log) > firstLine; };
     const auto start = juce::Time::getHighResolutionTicks();
-    const auto received = [&] { return x11.findMappedWindowTitled (process.getPid(), untitled + "*").has_value(); };
 
-    x11.pressControlKey (*window, 'l', received);
+    x11.pressControlKey (*window, 'l', started);
 
     if (! test::runMessageLoopUntil (received, 10 * timeoutMs))
         return { name, "Receive all did not end", "within 3 %", false };
@@ -250,7 +273,7 @@ Figure measureReceiveAtWireSpeed (const test::X11Display& x11)
 }
 } // namespace
 
-int main()
+int main (int argc, char** argv)
 {
     const juce::ScopedJuceInitialiser_GUI juce;
     const test::X11Display x11;
@@ -261,7 +284,27 @@ int main()
         return 2;
     }
 
-    const std::vector<Figure> figures { measureStartUp (x11), measureIdle (x11), measurePeakMemory (x11), measureReceiveAtWireSpeed (x11) };
+    // Every measure by default, or only those named on the command line.
+    const std::vector<std::pair<juce::String, Figure (*) (const test::X11Display&)>> measures {
+        { "start-up", measureStartUp }, { "idle", measureIdle }, { "memory", measurePeakMemory }, { "receive", measureReceiveAtWireSpeed }
+    };
+    juce::StringArray chosen;
+
+    for (int i = 1; i < argc; ++i)
+        chosen.add (argv[i]);
+
+    std::vector<Figure> figures;
+
+    for (const auto& [name, measure] : measures)
+        if (chosen.isEmpty() || chosen.contains (name))
+            figures.push_back (measure (x11));
+
+    if (figures.empty())
+    {
+        std::cerr << "usage: application_benchmark [start-up] [idle] [memory] [receive]" << std::endl;
+        return 2;
+    }
+
     bool allMet = true;
 
     std::cout << "| Measure | Result | Target | Met |\n|---|---|---|---|\n";
