@@ -3,6 +3,7 @@
 #include "RecordingCommandTarget.h"
 #include "ScriptedFilePicker.h"
 #include "VirtualSynthesizerPorts.h"
+#include "WindowSystemEvents.h"
 
 #include "FactoryPresetData.h"
 #include "application/FileAccessProcessor.h"
@@ -480,6 +481,7 @@ TEST_F (PresetWindowTest, OpeningItAgainOnlyBringsItToTheFront)
     auto& presetWindow = showPresetWindow();
     clickOpenBox (pack (0));
     openWindow();
+    test::handleWindowSystemEvents();
 
     auto& desktop = juce::Desktop::getInstance();
     ASSERT_EQ (desktop.getComponent (desktop.getNumComponents() - 1), window.get()) << "the main window is in front";
