@@ -113,16 +113,9 @@ void MidiDeviceManager::startScan()
     scanner.setIdentifiers (getProductId(), getMemberId());
     scanner.setTimeout (MidiDeviceScanner::defaultTimeoutMs);
 
-    if (scanner.openAllPorts())
-    {
-        juce::Thread::sleep (scanStartDelayMs);
-        scanner.startThread();
-    }
-    else
-    {
-        // Nothing to scan: the scan ends at once, keeping the previous result.
-        scanner.triggerAsyncUpdate();
-    }
+    // The scanner's thread opens the ports and makes the scan's waits, so
+    // that the message thread never sleeps; a scan under way is left to end.
+    scanner.startThread();
 }
 
 bool MidiDeviceManager::isDeviceFound() const

@@ -20,8 +20,6 @@ class MidiDeviceManager : public Singleton<MidiDeviceManager>,
                           private MidiDeviceScannerListener
 {
 public:
-    static constexpr int scanStartDelayMs = 100;
-
     /** The synthesizer's model identifier (0x0144), set at start-up. */
     void setProductId (int newProductId) noexcept;
     int getProductId() const noexcept;

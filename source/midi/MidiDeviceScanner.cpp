@@ -85,8 +85,6 @@ bool MidiDeviceScanner::openAllPorts()
     if (! inputs.empty() && ! outputs.empty())
         return true;
 
-    juce::Thread::sleep (settleMs);
-
     service = MidiServiceRegistry::getActiveService();
     const auto inputPorts = service->getInputPorts();
     const auto outputPorts = service->getOutputPorts();
@@ -128,6 +126,22 @@ void MidiDeviceScanner::closeAllPorts()
 
 void MidiDeviceScanner::run()
 {
+    wait (settleMs);
+
+    if (threadShouldExit())
+        return;
+
+    if (! openAllPorts())
+    {
+        triggerAsyncUpdate();
+        return;
+    }
+
+    wait (startDelayMs);
+
+    if (threadShouldExit())
+        return;
+
     {
         const std::lock_guard<std::mutex> guard (resultLock);
         found = false;
@@ -188,6 +202,12 @@ int MidiDeviceScanner::getFoundOutput() const
 
 void MidiDeviceScanner::handleAsyncUpdate()
 {
+    // The thread's last act was to ask for this; once it has ended, a scan
+    // started by a listener below starts a thread of its own.
+    waitForThreadToExit (1000);
+
+    // The ports are closed a moment after the search, and the scan counts as
+    // ended only then: a command that comes in meanwhile waits for it.
     if (! inputs.empty() || ! outputs.empty())
     {
         juce::Thread::sleep (settleMs);

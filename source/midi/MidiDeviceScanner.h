@@ -24,7 +24,11 @@ class MidiDeviceScanner : public ListenerHolder<MidiDeviceScannerListener>,
 {
 public:
     static constexpr int defaultTimeoutMs = 1500;
+    /** The pause before the ports are listed, and before they are closed
+        after the search. */
     static constexpr int settleMs = 100;
+    /** The pause between opening the ports and sending the search. */
+    static constexpr int startDelayMs = 100;
 
     MidiDeviceScanner();
     ~MidiDeviceScanner() override;
@@ -39,9 +43,6 @@ public:
     void setIdentifiers (int newProductId, int newMemberId) noexcept;
     void setTimeout (int milliseconds) noexcept { timeoutMs = milliseconds; }
 
-    /** Opens every input and output port; false when there is no input or no
-        output port. Ports that cannot be opened are skipped. */
-    bool openAllPorts();
     void closeAllPorts();
 
     bool isFound() const;
@@ -68,6 +69,13 @@ private:
         juce::String name;
     };
 
+    /** Opens every input and output port; false when there is no input or no
+        output port. Ports that cannot be opened are skipped. */
+    bool openAllPorts();
+
+    /** One scan, when the thread is started: the ports are opened, searched
+        and then handed back to the message thread, which closes them. With
+        no port to search, the scan ends keeping the previous result. */
     void run() override;
     void handleAsyncUpdate() override;
 
