@@ -8,6 +8,7 @@
 #include "application/PreferencesDataChangeBroadcaster.h"
 #include "application/PreferencesKeys.h"
 #include "application/gui/ApplicationTypeface.h"
+#include "application/gui/FontSearchFolders.h"
 #include "application/gui/FontLibrary.h"
 #include "application/gui/PreferencesDataUpdater.h"
 #include "data/ApplicationUndoManager.h"
@@ -55,6 +56,7 @@ void ApplicationStartupSequence::run (ApplicationStartupProcess& startup, const 
 void ApplicationStartupSequence::chooseLanguageAndFonts()
 {
     CurrentLanguageModel::getInstance().detectLanguage();
+    FontSearchFolders::apply();
     ApplicationTypeface::apply();
 }
 

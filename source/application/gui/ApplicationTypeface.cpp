@@ -6,14 +6,18 @@
 
 namespace x48061_application
 {
+const juce::StringArray& ApplicationTypeface::japaneseFamilies()
+{
+    static const juce::StringArray families { "Noto Sans CJK JP", "IPAPGothic", "IPAGothic", "TakaoGothic", "VL Gothic" };
+    return families;
+}
+
 juce::String ApplicationTypeface::chooseName (CurrentLanguageModel::Language language,
                                               const juce::StringArray& installedFamilies)
 {
     if (language == CurrentLanguageModel::japanese)
     {
-        // Faces that hold both Latin and Japanese glyphs, the best first; a
-        // proportional face before its fixed-width sibling.
-        for (const auto* family : { "Noto Sans CJK JP", "IPAPGothic", "IPAGothic", "TakaoGothic", "VL Gothic" })
+        for (const auto& family : japaneseFamilies())
             if (installedFamilies.contains (family))
                 return family;
     }

@@ -13,6 +13,10 @@ namespace x48061_application
 class ApplicationTypeface
 {
 public:
+    /** The faces that hold both Latin and Japanese glyphs, the best first; a
+        proportional face before its fixed-width sibling. */
+    static const juce::StringArray& japaneseFamilies();
+
     /** The face for a language, given the font families installed. */
     static juce::String chooseName (CurrentLanguageModel::Language language, const juce::StringArray& installedFamilies);
 

@@ -1,0 +1,104 @@
+#include "application/gui/FontSearchFolders.h"
+
+#include "application/gui/ApplicationTypeface.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace x48061_application
+{
+namespace
+{
+// The UI library's own list of default sans-serif faces, without the generic
+// name it matches by part of a family name as a last resort.
+const std::initializer_list<const char*> sansSerifFamilies { "Verdana", "Bitstream Vera Sans", "Luxi Sans",
+                                                             "Liberation Sans", "DejaVu Sans" };
+
+const char* const fontPathVariable = "JUCE_FONT_PATH";
+
+bool isOneOf (const juce::String& family, std::initializer_list<const char*> families)
+{
+    for (const auto* name : families)
+        if (family.equalsIgnoreCase (name))
+            return true;
+
+    return false;
+}
+
+bool hasSansSerifFamily (const std::vector<FontSearchFolders::InstalledFont>& fonts)
+{
+    return std::any_of (fonts.begin(), fonts.end(), [] (const auto& font) { return isOneOf (font.first, sansSerifFamilies); });
+}
+} // namespace
+
+juce::StringArray FontSearchFolders::choose (const std::vector<InstalledFont>& fonts)
+{
+    if (! hasSansSerifFamily (fonts))
+        return {};
+
+    juce::StringArray folders;
+
+    for (const auto& [family, file] : fonts)
+    {
+        const auto wanted = isOneOf (family, sansSerifFamilies) || ApplicationTypeface::japaneseFamilies().contains (family, true);
+
+        if (! wanted)
+            continue;
+
+        const auto folder = juce::File (file).getParentDirectory().getFullPathName();
+
+        // The variable separates folders with either mark; a folder whose
+        // name holds one cannot be given, and the whole search stays.
+        if (folder.containsAnyOf (";,"))
+            return {};
+
+        folders.addIfNotAlreadyThere (folder);
+    }
+
+    return folders;
+}
+
+std::vector<FontSearchFolders::InstalledFont> FontSearchFolders::listInstalledFonts()
+{
+    std::vector<InstalledFont> fonts;
+    auto* pattern = FcPatternCreate();
+    auto* properties = FcObjectSetBuild (FC_FAMILY, FC_FILE, nullptr);
+
+    if (auto* set = FcFontList (nullptr, pattern, properties))
+    {
+        for (int i = 0; i < set->nfont; ++i)
+        {
+            FcChar8* file = nullptr;
+
+            if (FcPatternGetString (set->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+                continue;
+
+            // A face may carry its family name in several languages.
+            FcChar8* family = nullptr;
+
+            for (int n = 0; FcPatternGetString (set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n)
+                fonts.emplace_back (juce::String::fromUTF8 ((const char*) family), juce::String::fromUTF8 ((const char*) file));
+        }
+
+        FcFontSetDestroy (set);
+    }
+
+    FcObjectSetDestroy (properties);
+    FcPatternDestroy (pattern);
+    return fonts;
+}
+
+void FontSearchFolders::apply()
+{
+    if (std::getenv (fontPathVariable) != nullptr)
+        return;
+
+    const auto folders = choose (listInstalledFonts());
+
+    if (! folders.isEmpty())
+        ::setenv (fontPathVariable, folders.joinIntoString (";").toRawUTF8(), 1);
+}
+} // namespace x48061_application
