@@ -5,6 +5,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <iostream>
+
 namespace test
 {
 namespace
@@ -181,7 +183,13 @@ bool JourneyDesktop::runXdotool (const juce::StringArray& arguments) const
     if (! process.start (command, juce::ChildProcess::wantStdErr))
         return false;
 
-    process.readAllProcessOutput();
-    return process.waitForProcessToFinish (20000) && process.getExitCode() == 0;
+    const auto output = process.readAllProcessOutput();
+
+    if (process.waitForProcessToFinish (20000) && process.getExitCode() == 0)
+        return true;
+
+    // A step that did not happen shows in the test's output.
+    std::cerr << "xdotool " << arguments.joinIntoString (" ") << " failed: " << output << std::endl;
+    return false;
 }
 } // namespace test
