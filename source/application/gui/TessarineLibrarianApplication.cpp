@@ -250,6 +250,12 @@ void tessarineLibrarianApplication::initialise (const juce::String& commandLine)
     }
 
     x48061_application::ApplicationStartupSequence::run (startup, commandLine);
+
+    // The main window is drawn now instead of at the display's next refresh,
+    // so that it shows as soon as start-up has built it.
+    if (auto* windows = x48061_ui::MainWindowManager::getInstanceWithoutCreating())
+        if (auto* window = windows->getMainWindow(); window != nullptr && window->getPeer() != nullptr)
+            window->getPeer()->performAnyPendingRepaintsNow();
 }
 
 void tessarineLibrarianApplication::shutdown()
