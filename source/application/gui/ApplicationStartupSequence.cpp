@@ -16,6 +16,10 @@
 #include "data/DataCenter.h"
 #include "ui/ModalDialogState.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <future>
+
 namespace x48061_application
 {
 using x48061_preferences::PreferencesData;
@@ -57,6 +61,14 @@ void ApplicationStartupSequence::chooseLanguageAndFonts()
 {
     CurrentLanguageModel::getInstance().detectLanguage();
     FontSearchFolders::apply();
+
+    // The UI library reads the font files on a thread of its own while the
+    // desktop is set up, which mostly waits for the desktop settings to say
+    // whether a dark colour scheme is on. Neither touches the other's work.
+    auto fontSearch = std::async (std::launch::async, [] { juce::Font::findAllTypefaceNames(); });
+    juce::Desktop::getInstance();
+    fontSearch.wait();
+
     ApplicationTypeface::apply();
 }
 
