@@ -1,6 +1,7 @@
 #include "application/gui/ApplicationTypeface.h"
 
 #include "application/gui/FontLibrary.h"
+#include "ui/gui/OutlineTypefaceLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -27,6 +28,10 @@ juce::String ApplicationTypeface::chooseName (CurrentLanguageModel::Language lan
 
 void ApplicationTypeface::apply()
 {
+    // Every face is read through this look and feel from here on, before
+    // any text is measured or drawn.
+    ui::OutlineTypefaceLookAndFeel::install();
+
     auto& languageModel = CurrentLanguageModel::getInstance();
     const auto name = chooseName (languageModel.getLanguage(), juce::Font::findAllTypefaceNames());
 

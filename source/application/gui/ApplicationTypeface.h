@@ -21,7 +21,8 @@ public:
     static juce::String chooseName (CurrentLanguageModel::Language language, const juce::StringArray& installedFamilies);
 
     /** Chooses the face for the current language and makes it the default of
-        the font library, the language model and the UI library's controls. */
+        the font library, the language model and the UI library's controls,
+        whose faces are read as outline faces. */
     static void apply();
 };
 } // namespace x48061_application
