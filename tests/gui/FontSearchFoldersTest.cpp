@@ -73,13 +73,17 @@ TEST (FontSearchFoldersTest, TheInstalledFacesTheInterfaceUsesLieInTheChosenFold
 TEST (FontSearchFoldersTest, AFontPathTheUserSetIsKept)
 {
     test::ScopedEnvironment environment;
+    const juce::StringArray folders { "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/opentype/ipafont-gothic" };
     environment.set ("JUCE_FONT_PATH", "/home/user/fonts");
-    FontSearchFolders::apply();
+    FontSearchFolders::apply (folders);
     EXPECT_STREQ (std::getenv ("JUCE_FONT_PATH"), "/home/user/fonts");
 
     environment.clear ("JUCE_FONT_PATH");
-    FontSearchFolders::apply();
-    EXPECT_EQ (juce::String (std::getenv ("JUCE_FONT_PATH")),
-               FontSearchFolders::choose (FontSearchFolders::listInstalledFonts()).joinIntoString (";"));
+    FontSearchFolders::apply (folders);
+    EXPECT_EQ (juce::String (std::getenv ("JUCE_FONT_PATH")), folders.joinIntoString (";"));
+
+    environment.clear ("JUCE_FONT_PATH");
+    FontSearchFolders::apply ({});
+    EXPECT_EQ (std::getenv ("JUCE_FONT_PATH"), nullptr) << "nothing to narrow: the whole search stays";
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include "data/ApplicationUndoManager.h"
 #include "data/CBWXResource.h"
 #include "data/DataCenter.h"
+#include "ui/gui/ApplicationImages.h"
 #include "ui/ModalDialogState.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -60,14 +61,19 @@ void ApplicationStartupSequence::run (ApplicationStartupProcess& startup, const 
 void ApplicationStartupSequence::chooseLanguageAndFonts()
 {
     CurrentLanguageModel::getInstance().detectLanguage();
-    FontSearchFolders::apply();
 
-    // The UI library reads the font files on a thread of its own while the
-    // desktop is set up, which mostly waits for the desktop settings to say
-    // whether a dark colour scheme is on. Neither touches the other's work.
-    auto fontSearch = std::async (std::launch::async, [] { juce::Font::findAllTypefaceNames(); });
+    // The font configuration is read, and the main window's pictures are
+    // decoded, on a thread of its own while the desktop is set up, which
+    // mostly waits for the desktop settings to say whether a dark colour
+    // scheme is on. Neither touches the other's work. The UI library then
+    // reads the font files of the folders chosen.
+    auto fontFolders = std::async (std::launch::async, []
+    {
+        ui::ApplicationImages::decodeMainWindowPictures();
+        return FontSearchFolders::choose (FontSearchFolders::listInstalledFonts());
+    });
     juce::Desktop::getInstance();
-    fontSearch.wait();
+    FontSearchFolders::apply (fontFolders.get());
 
     ApplicationTypeface::apply();
 }

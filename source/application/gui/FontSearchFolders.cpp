@@ -91,12 +91,10 @@ std::vector<FontSearchFolders::InstalledFont> FontSearchFolders::listInstalledFo
     return fonts;
 }
 
-void FontSearchFolders::apply()
+void FontSearchFolders::apply (const juce::StringArray& folders)
 {
     if (std::getenv (fontPathVariable) != nullptr)
         return;
-
-    const auto folders = choose (listInstalledFonts());
 
     if (! folders.isEmpty())
         ::setenv (fontPathVariable, folders.joinIntoString (";").toRawUTF8(), 1);

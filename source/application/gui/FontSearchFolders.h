@@ -36,7 +36,8 @@ public:
 
     /** Gives the UI library the chosen folders through its font path
         variable, unless the user has set that variable or there is nothing
-        to narrow. Runs before the first text is drawn. */
-    static void apply();
+        to narrow. Runs on the message thread before the first text is drawn:
+        the environment must not change while another thread reads it. */
+    static void apply (const juce::StringArray& folders);
 };
 } // namespace x48061_application

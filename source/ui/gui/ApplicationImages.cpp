@@ -46,6 +46,13 @@ const std::array<EmbeddedPicture, 12> pitchClassLit {
 } // namespace
 
 juce::Image ApplicationImages::getIcon() { return load ({ AppIcon_png, AppIcon_pngSize }); }
+
+void ApplicationImages::decodeMainWindowPictures()
+{
+    for (const auto& picture : { getIcon, getLogo, getDisplayPanel, getHeaderButton, getHeaderButtonPressed })
+        picture();
+}
+
 juce::Image ApplicationImages::getLogo() { return load ({ Logo_png, Logo_pngSize }); }
 juce::Image ApplicationImages::getDisplayPanel() { return load ({ DisplayPanel_png, DisplayPanel_pngSize }); }
 juce::Image ApplicationImages::getHeaderButton() { return load ({ HeaderButton_png, HeaderButton_pngSize }); }

@@ -13,6 +13,11 @@ public:
     /** The window icon, 256 x 256. */
     static juce::Image getIcon();
 
+    /** Decodes the pictures the main window shows as it opens (the icon and
+        the header's) into the image cache, where the main window finds them.
+        Safe on any thread: start-up runs it while the desktop is set up. */
+    static void decodeMainWindowPictures();
+
     /** The header: the product logo (504 x 104), the bezel of the program
         display (528 x 104, open where the display's screen shows) and the big
         buttons (160 x 48). */

@@ -14,6 +14,13 @@ MainComponent::MainComponent (const x48061_ui::MainWindowConnections& connection
 {
     addAndMakeVisible (header);
 
+    // Sized, and holding the tabs, before the pages arrive: the first page
+    // is then laid out once at its real size instead of first at none, and
+    // the rows the program list makes for that height are not rebuilt for
+    // one more parent taking them in.
+    setSize (840, 520);
+    addAndMakeVisible (tabs);
+
     tabs.setTabBarDepth (tabBarDepth);
     auto* programPane = new ProgramPaneComponent (connections);
     tabs.addTab (juce::translate ("PROGRAM"), tabColour, programPane, true);
@@ -23,9 +30,6 @@ MainComponent::MainComponent (const x48061_ui::MainWindowConnections& connection
 
     for (int i = 0; i < tabs.getNumTabs(); ++i)
         tabs.getTabbedButtonBar().getTabButton (i)->setLookAndFeel (&lookAndFeel);
-
-    addAndMakeVisible (tabs);
-    setSize (840, 520);
 
     // The tuning editor learns when its page becomes current.
     tuningPane->getEditor().watchTabs (tabs.getTabbedButtonBar());
