@@ -19,6 +19,11 @@ public:
         user octaves 1 to 6, with ids 1 to 35. */
     void fillTuningItems();
 
+    /** Nothing to do: the box keeps a look and feel of its own, which a new
+        parent does not change, so its text label is not rebuilt each time a
+        row, the list or the window is taken in by a parent. */
+    void parentHierarchyChanged() override {}
+
 private:
     ProgramListItemComboBoxLookAndFeel lookAndFeel;
     int programIndex = 0;
