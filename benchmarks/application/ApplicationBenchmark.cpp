@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr int startRuns = 5;
+constexpr int startRuns = 9;
 constexpr int idleSeconds = 30;
 constexpr int timeoutMs = 60000;
 const juce::String untitled { "tessarine Patchbook - Untitled" };
