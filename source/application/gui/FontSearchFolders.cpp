@@ -1,8 +1,7 @@
 #include "application/gui/FontSearchFolders.h"
 
 #include "application/gui/ApplicationTypeface.h"
-
-#include <fontconfig/fontconfig.h>
+#include "ui/gui/FontFaceFiles.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,30 +63,11 @@ juce::StringArray FontSearchFolders::choose (const std::vector<InstalledFont>& f
 std::vector<FontSearchFolders::InstalledFont> FontSearchFolders::listInstalledFonts()
 {
     std::vector<InstalledFont> fonts;
-    auto* pattern = FcPatternCreate();
-    auto* properties = FcObjectSetBuild (FC_FAMILY, FC_FILE, nullptr);
 
-    if (auto* set = FcFontList (nullptr, pattern, properties))
-    {
-        for (int i = 0; i < set->nfont; ++i)
-        {
-            FcChar8* file = nullptr;
+    for (const auto& face : ui::FontFaceFiles::list())
+        for (const auto& family : face.families)
+            fonts.emplace_back (family, face.file.getFullPathName());
 
-            if (FcPatternGetString (set->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
-                continue;
-
-            // A face may carry its family name in several languages.
-            FcChar8* family = nullptr;
-
-            for (int n = 0; FcPatternGetString (set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n)
-                fonts.emplace_back (juce::String::fromUTF8 ((const char*) family), juce::String::fromUTF8 ((const char*) file));
-        }
-
-        FcFontSetDestroy (set);
-    }
-
-    FcObjectSetDestroy (properties);
-    FcPatternDestroy (pattern);
     return fonts;
 }
 

@@ -46,13 +46,6 @@ const std::array<EmbeddedPicture, 12> pitchClassLit {
 } // namespace
 
 juce::Image ApplicationImages::getIcon() { return load ({ AppIcon_png, AppIcon_pngSize }); }
-
-void ApplicationImages::decodeMainWindowPictures()
-{
-    for (const auto& picture : { getIcon, getLogo, getDisplayPanel, getHeaderButton, getHeaderButtonPressed })
-        picture();
-}
-
 juce::Image ApplicationImages::getLogo() { return load ({ Logo_png, Logo_pngSize }); }
 juce::Image ApplicationImages::getDisplayPanel() { return load ({ DisplayPanel_png, DisplayPanel_pngSize }); }
 juce::Image ApplicationImages::getHeaderButton() { return load ({ HeaderButton_png, HeaderButton_pngSize }); }
@@ -67,4 +60,10 @@ juce::Image ApplicationImages::getKeyLit (int pitchClass) { return loadOfPitchCl
 juce::Image ApplicationImages::getKeyLitTopNote() { return load ({ KeyLitTopNote_png, KeyLitTopNote_pngSize }); }
 juce::Image ApplicationImages::getPitchClassIdle() { return load ({ PitchClassIdle_png, PitchClassIdle_pngSize }); }
 juce::Image ApplicationImages::getPitchClassLit (int pitchClass) { return loadOfPitchClass (pitchClassLit, pitchClass); }
+
+void ApplicationImages::decodeMainWindowPictures()
+{
+    for (const auto& picture : { getIcon, getLogo, getDisplayPanel, getHeaderButton, getHeaderButtonPressed })
+        picture();
+}
 } // namespace ui

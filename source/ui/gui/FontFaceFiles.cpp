@@ -6,24 +6,37 @@
 
 namespace ui
 {
-std::vector<FontFaceFiles::Face> FontFaceFiles::find (const juce::String& family, const juce::String& style)
+std::vector<FontFaceFiles::InstalledFace> FontFaceFiles::list (const juce::String& family, const juce::String& style)
 {
-    std::vector<Face> faces;
+    std::vector<InstalledFace> faces;
     auto* pattern = FcPatternCreate();
-    FcPatternAddString (pattern, FC_FAMILY, (const FcChar8*) family.toRawUTF8());
-    FcPatternAddString (pattern, FC_STYLE, (const FcChar8*) style.toRawUTF8());
-    auto* properties = FcObjectSetBuild (FC_FILE, FC_INDEX, nullptr);
+
+    if (family.isNotEmpty())
+        FcPatternAddString (pattern, FC_FAMILY, (const FcChar8*) family.toRawUTF8());
+
+    if (style.isNotEmpty())
+        FcPatternAddString (pattern, FC_STYLE, (const FcChar8*) style.toRawUTF8());
+
+    auto* properties = FcObjectSetBuild (FC_FAMILY, FC_FILE, FC_INDEX, nullptr);
 
     if (auto* set = FcFontList (nullptr, pattern, properties))
     {
         for (int i = 0; i < set->nfont; ++i)
         {
             FcChar8* file = nullptr;
-            int index = 0;
+            InstalledFace face;
 
-            if (FcPatternGetString (set->fonts[i], FC_FILE, 0, &file) == FcResultMatch
-                && FcPatternGetInteger (set->fonts[i], FC_INDEX, 0, &index) == FcResultMatch)
-                faces.emplace_back (juce::File (juce::String::fromUTF8 ((const char*) file)), index);
+            if (FcPatternGetString (set->fonts[i], FC_FILE, 0, &file) != FcResultMatch
+                || FcPatternGetInteger (set->fonts[i], FC_INDEX, 0, &face.index) != FcResultMatch)
+                continue;
+
+            face.file = juce::File (juce::String::fromUTF8 ((const char*) file));
+            FcChar8* name = nullptr;
+
+            for (int n = 0; FcPatternGetString (set->fonts[i], FC_FAMILY, n, &name) == FcResultMatch; ++n)
+                face.families.add (juce::String::fromUTF8 ((const char*) name));
+
+            faces.push_back (std::move (face));
         }
 
         FcFontSetDestroy (set);
@@ -31,6 +44,15 @@ std::vector<FontFaceFiles::Face> FontFaceFiles::find (const juce::String& family
 
     FcObjectSetDestroy (properties);
     FcPatternDestroy (pattern);
+    return faces;
+}
+
+std::vector<FontFaceFiles::Face> FontFaceFiles::find (const juce::String& family, const juce::String& style)
+{
+    std::vector<Face> faces;
+
+    for (const auto& face : list (family, style))
+        faces.emplace_back (face.file, face.index);
 
     std::sort (faces.begin(), faces.end(), [] (const Face& a, const Face& b)
     {

@@ -7,11 +7,24 @@
 
 namespace ui
 {
-/** Where the installed faces of a family and style are, as the system's font
-    configuration lists them. */
+/** Where the installed font faces are, as the system's font configuration
+    lists them. */
 class FontFaceFiles
 {
 public:
+    /** An installed face: its family names (a face may carry its family name
+        in several languages), its file and its index in that file. */
+    struct InstalledFace
+    {
+        juce::StringArray families;
+        juce::File file;
+        int index = 0;
+    };
+
+    /** Every installed face, or those of one family and style when they are
+        given. */
+    static std::vector<InstalledFace> list (const juce::String& family = {}, const juce::String& style = {});
+
     /** A font file and the index of the face in it. */
     using Face = std::pair<juce::File, int>;
 
