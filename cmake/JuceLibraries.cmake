@@ -1,6 +1,8 @@
 # JUCE modules are compiled once into two static libraries: a headless one that
 # every target uses and a GUI one on top of it for the window side.
 
+include(cmake/JuceModuleChanges.cmake)
+
 set(PATCHBOOK_JUCE_DEFINITIONS
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
     JUCE_STANDALONE_APPLICATION=1

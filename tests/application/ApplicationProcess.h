@@ -86,6 +86,23 @@ public:
 
     juce::String getOutput() const { return log.loadFileAsString(); }
 
+    /** The output and, while the process still runs, where each of its threads
+        is (from gdb): what a test that waited in vain for the end shows. */
+    juce::String getOutputAndThreads() const
+    {
+        auto text = getOutput();
+
+        if (pid <= 0 || exitStatus.has_value() || ::kill (pid, 0) != 0)
+            return text;
+
+        juce::ChildProcess gdb;
+
+        if (! gdb.start (juce::StringArray { "gdb", "-nx", "-batch", "-p", juce::String (pid), "-ex", "thread apply all bt 25" }))
+            return text + "\n(gdb could not be started to show the threads)";
+
+        return text + "\nthe process still runs; its threads:\n" + gdb.readAllProcessOutput();
+    }
+
 private:
     juce::File log;
     pid_t pid = -1;

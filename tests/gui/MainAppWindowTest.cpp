@@ -198,13 +198,23 @@ TEST_F (MainAppWindowTest, DroppedFilesReachTheFileOperationsFromBothTargets)
     ui::ModalDialogState::getInstance().setOpen (false);
 }
 
-TEST_F (MainAppWindowTest, TooltipWindowLivesWithTheMainWindow)
+TEST_F (MainAppWindowTest, TooltipWindowLivesWithTheMainWindowAndRestsWhileThePointerDoes)
 {
-    openWindow();
-    EXPECT_NE (x48061_ui::TooltipWindowManager::getInstance().getTooltipWindow(), nullptr);
+    using Tooltips = x48061_ui::TooltipWindowManager;
+    auto& window = openWindow();
+    EXPECT_NE (Tooltips::getInstance().getTooltipWindow(), nullptr);
+
+    EXPECT_TRUE (test::runMessageLoopUntil ([] { return Tooltips::getInstance().getTooltipWindow() == nullptr; },
+                                            Tooltips::restAfterMs + 3000)) << "rests while nothing moves";
+
+    // The pointer moving over the window wakes it.
+    window.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, { 300.0f, 300.0f }, {},
+                                        juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                        juce::Time::currentTimeMillis());
+    EXPECT_NE (Tooltips::getInstance().getTooltipWindow(), nullptr);
 
     closeWindow();
-    EXPECT_EQ (x48061_ui::TooltipWindowManager::getInstance().getTooltipWindow(), nullptr);
+    EXPECT_EQ (Tooltips::getInstance().getTooltipWindow(), nullptr);
 }
 
 TEST_F (MainAppWindowTest, LeftPaneFollowsTheListRowHeightPreference)

@@ -69,7 +69,7 @@ TEST_F (DiscardQuestionJourneyTest, CancelKeepsTheRunNoEndsItAndYesSavesFirst)
     question = quitAndWaitForQuestion (*window);
     ASSERT_TRUE (question.has_value());
     desktop.click (*question, questionButtonCentre (*question, 2));
-    ASSERT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutput();
+    ASSERT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutputAndThreads();
     juce::MemoryBlock after;
     ASSERT_TRUE (file ("mine.tsrnlib").loadFileAsData (after));
     EXPECT_TRUE (after == before) << "No must leave the file as it was";
@@ -79,7 +79,7 @@ TEST_F (DiscardQuestionJourneyTest, CancelKeepsTheRunNoEndsItAndYesSavesFirst)
     question = quitAndWaitForQuestion (*window);
     ASSERT_TRUE (question.has_value());
     desktop.pressKeys (*question, "Return");
-    ASSERT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutput();
+    ASSERT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutputAndThreads();
     EXPECT_EQ (readFirstProgramName (file ("mine.tsrnlib")), "FROMSYNTH") << "Yes must save the received programs";
 }
 } // namespace

@@ -64,7 +64,7 @@ protected:
         }
 
         application->terminate();
-        EXPECT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutput();
+        EXPECT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutputAndThreads();
         return strips;
     }
 };

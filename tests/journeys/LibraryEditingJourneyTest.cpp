@@ -57,7 +57,7 @@ TEST_F (LibraryEditingJourneyTest, RenameDragUndoSaveAsQuitAndReopen)
     ASSERT_TRUE (desktop.waitForWindow (application->getPid(), "tessarine Patchbook - Journey Set.tsrnlib").has_value())
         << "the title names the saved file";
     desktop.pressKeys (*window, "ctrl+q");
-    ASSERT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutput();
+    ASSERT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutputAndThreads();
 
     EXPECT_EQ (programName (saved, 4), "Journey") << "renamed, and in its new slot";
     EXPECT_EQ (programName (saved, 0), "FROMSYNTH") << "the received programs were saved";
@@ -70,7 +70,7 @@ TEST_F (LibraryEditingJourneyTest, RenameDragUndoSaveAsQuitAndReopen)
     test::runMessageLoopFor (1500);
     std::cout << "the reopened library, for the record: " << desktop.describeScreen ("LibraryReopened") << std::endl;
     desktop.pressKeys (*window, "ctrl+q");
-    EXPECT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutput();
+    EXPECT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutputAndThreads();
 }
 
 TEST_F (LibraryEditingJourneyTest, CopyPasteAndWriteAllReachTheSynthesizer)
@@ -115,7 +115,7 @@ TEST_F (LibraryEditingJourneyTest, CopyPasteAndWriteAllReachTheSynthesizer)
     const auto question = desktop.waitForWindow (application->getPid(), "Confirm");
     ASSERT_TRUE (question.has_value());
     desktop.click (*question, questionButtonCentre (*question, 2));
-    ASSERT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutput();
+    ASSERT_EQ (application->waitForExit (timeoutMs), std::optional<int> (0)) << application->getOutputAndThreads();
 
     x48061_data::LibraryData memory;
     ASSERT_EQ (x48061_file::LibraryFileReader (&memory).read (file ("synthesizer.tsrnlib")), x48061_file::readNoError);

@@ -40,7 +40,7 @@ MainAppWindow::MainAppWindow (const x48061_ui::MainWindowConnections& connection
 
     addToDesktop();
     setVisible (true);
-    x48061_ui::TooltipWindowManager::getInstance().createTooltipWindow();
+    x48061_ui::TooltipWindowManager::getInstance().createTooltipWindow (*this);
 
     application::DataEditStatus::getInstance().addListener (this);
     application::LastSavedFileStatus::getInstance().addListener (this);

@@ -4,7 +4,6 @@
 #include "data/LastSavedFileStatusListener.h"
 #include "ui/gui/DefaultLookAndFeel.h"
 #include "ui/gui/MainComponent.h"
-#include "ui/gui/QueuedXEventDispatcher.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -43,7 +42,6 @@ private:
     MainComponent* mainComponent = nullptr;
     juce::ApplicationCommandManager& commandManager;
     juce::Rectangle<int> rememberedBounds;
-    x48061_ui::QueuedXEventDispatcher queuedXEvents { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainAppWindow)
 };

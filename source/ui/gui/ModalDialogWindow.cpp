@@ -4,11 +4,11 @@ namespace ui
 {
 namespace
 {
-/** A window manager activates a dialog only once it is on the screen, and
-    JUCE then gives the keyboard focus to the window rather than to what had
-    asked for it. Keys that reach the window while nothing in the content has
-    the focus go to the content first, as they would with the focus there
-    (Return in a message dialog, for example). */
+/** A window manager activates a dialog only once it is on the screen, so the
+    content's request for the keyboard focus can come to nothing until then.
+    Keys that reach the window while nothing in the content has the focus go
+    to the content first, as they would with the focus there (Return in a
+    message dialog, for example). */
 class ContentKeyForwarder : public juce::KeyListener
 {
 public:
@@ -42,6 +42,12 @@ int ModalDialogWindow::run (const juce::String& title, juce::Component& content)
     ContentKeyForwarder forwarder (content);
     const std::unique_ptr<juce::DialogWindow> window (options.create());
     window->addKeyListener (&forwarder);
+
+    // When the display gives the window the keyboard (a window manager
+    // activates a dialog a moment after it appears), JUCE hands the focus to
+    // the window's top component, which would take it from the content that
+    // has it already. The window passes it on instead.
+    window->setWantsKeyboardFocus (false);
     window->setContentComponentSize (width, height);
     window->centreAroundComponent (options.componentToCentreAround, window->getWidth(), window->getHeight());
     window->enterModalState (true);

@@ -5,7 +5,7 @@
 // The test reaches Xlib through the UI library's own X helpers.
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 
-#include "ui/gui/QueuedXEventDispatcher.h"
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include "support/MessageLoop.h"
 
@@ -24,6 +24,18 @@ public:
     void closeButtonPressed() override { closeRequested = true; }
 
     bool closeRequested = false;
+};
+
+class CountingComponent : public juce::Component
+{
+public:
+    void paint (juce::Graphics& g) override
+    {
+        g.fillAll (juce::Colours::darkgrey);
+        ++paints;
+    }
+
+    int paints = 0;
 };
 
 /** Sends the window a close request from the window manager and makes a
@@ -49,13 +61,31 @@ int sendCloseRequestIntoXlibsQueue (juce::Component& window)
     return x11.xEventsQueued (display, QueuedAlready);
 }
 
-TEST (QueuedXEventDispatcherTest, AnEventLeftInXlibsQueueIsHandledWithoutFurtherInput)
+TEST (LinuxWindowSystemTest, AnEventLeftInXlibsQueueIsHandledWithoutFurtherInput)
 {
     ClosableWindow window;
-    x48061_ui::QueuedXEventDispatcher dispatcher (window);
     test::runMessageLoopFor (200);
 
     ASSERT_GT (sendCloseRequestIntoXlibsQueue (window), 0);
     EXPECT_TRUE (test::runMessageLoopUntil ([&] { return window.closeRequested; }, 2000));
+}
+
+TEST (LinuxWindowSystemTest, AWindowLeftIdleUntilItsRepaintTimerStopsStillPaintsWhatIsAsked)
+{
+    ClosableWindow window;
+    auto* content = new CountingComponent();
+    window.setContentOwned (content, false);
+    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return content->paints > 0; }, 2000));
+
+    // The timer stops once nothing has been drawn for three seconds and the
+    // window's image is let go.
+    test::runMessageLoopFor (3500);
+
+    for (int request = 1; request <= 3; ++request)
+    {
+        const auto before = content->paints;
+        content->repaint();
+        EXPECT_TRUE (test::runMessageLoopUntil ([&] { return content->paints > before; }, 2000)) << "request " << request;
+    }
 }
 } // namespace

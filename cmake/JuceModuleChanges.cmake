@@ -1,0 +1,210 @@
+# The JUCE modules are compiled from a copy in the build folder that carries
+# two changes to the Linux window system of JUCE 7.0.5:
+#
+# 1. A window's repaint timer stops once nothing waits to be drawn. JUCE runs
+#    it at the display's refresh rate (100 Hz where the display names none) for
+#    the whole life of every window, so an idle window kept using processor
+#    time. It starts again with the next repaint request.
+# 2. Before the message loop sleeps, it hands on X events that wait in Xlib's
+#    own queue. A call that reads from the X connection outside the loop's X
+#    handler (a round trip, or the window's check for finished shared-memory
+#    paints) moves events into that queue, and the loop's poll on the
+#    connection cannot see them: a key press or a close request would wait for
+#    the next byte from the X server.
+#
+# Each change names the text it replaces; a JUCE whose text differs stops the
+# configuration with a message instead of building something untested.
+
+set(PATCHBOOK_JUCE_MODULES_DIR "${CMAKE_BINARY_DIR}/juce-modules")
+
+# Replaces a piece of text that a file of the copy holds exactly once.
+function(patchbook_change_juce_text variable file before after)
+    string(FIND "${${variable}}" "${before}" first)
+    string(FIND "${${variable}}" "${before}" last REVERSE)
+
+    if(first EQUAL -1 OR NOT first EQUAL last)
+        message(FATAL_ERROR "JUCE ${JUCE_VERSION}: ${file} does not hold, once, the text this build changes:\n${before}")
+    endif()
+
+    string(REPLACE "${before}" "${after}" changed "${${variable}}")
+    set(${variable} "${changed}" PARENT_SCOPE)
+endfunction()
+
+# Writes a changed file of the copy only when its text differs, so that a new
+# configuration does not compile the module again.
+function(patchbook_write_juce_file file text)
+    set(destination "${PATCHBOOK_JUCE_MODULES_DIR}/${file}")
+    file(WRITE "${destination}.new" "${text}")
+    file(COPY_FILE "${destination}.new" "${destination}" ONLY_IF_DIFFERENT)
+    file(REMOVE "${destination}.new")
+endfunction()
+
+set(changed_files
+    juce_events/native/juce_linux_Messaging.cpp
+    juce_gui_basics/native/juce_linux_Windowing.cpp
+    juce_gui_basics/native/x11/juce_linux_XWindowSystem.cpp)
+
+foreach(module juce_core juce_events juce_data_structures juce_audio_basics juce_audio_devices
+               juce_graphics juce_gui_basics juce_gui_extra)
+    set(excluded)
+    foreach(file IN LISTS changed_files)
+        if(file MATCHES "^${module}/")
+            string(REGEX REPLACE "^.*/" "" name "${file}")
+            list(APPEND excluded PATTERN "${name}" EXCLUDE)
+        endif()
+    endforeach()
+    file(COPY "${JUCE_MODULES_DIR}/${module}" DESTINATION "${PATCHBOOK_JUCE_MODULES_DIR}" ${excluded})
+endforeach()
+
+# The message loop asks the window system, before it sleeps, for a connection
+# whose events wait in a queue of the window system's own.
+file(READ "${JUCE_MODULES_DIR}/juce_events/native/juce_linux_Messaging.cpp" messaging)
+patchbook_change_juce_text(messaging juce_linux_Messaging.cpp
+"// this function expects that it will NEVER be called simultaneously for two concurrent threads
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages)
+{"
+"// Set by the window system while it is open: the connection whose events wait
+// in the window system's own queue, or -1.
+int (*linuxEventLoopFdWithQueuedEvents)() = nullptr;
+
+// this function expects that it will NEVER be called simultaneously for two concurrent threads
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages)
+{")
+patchbook_change_juce_text(messaging juce_linux_Messaging.cpp
+"            if (runLoop->dispatchPendingEvents())
+                break;
+"
+"            if (runLoop->dispatchPendingEvents())
+                break;
+
+            if (linuxEventLoopFdWithQueuedEvents != nullptr)
+            {
+                if (const auto fd = linuxEventLoopFdWithQueuedEvents(); fd >= 0)
+                {
+                    runLoop->dispatchEvent (fd);
+                    break;
+                }
+            }
+")
+patchbook_write_juce_file(juce_events/native/juce_linux_Messaging.cpp "${messaging}")
+
+file(READ "${JUCE_MODULES_DIR}/juce_gui_basics/native/x11/juce_linux_XWindowSystem.cpp" windowSystem)
+patchbook_change_juce_text(windowSystem juce_linux_XWindowSystem.cpp
+"void XWindowSystem::setBounds (::Window windowH, Rectangle<int> newBounds, bool isFullScreen) const
+{"
+"extern int (*linuxEventLoopFdWithQueuedEvents)();
+
+static int getXConnectionWithQueuedEvents()
+{
+    auto* windowSystem = XWindowSystem::getInstanceWithoutCreating();
+    auto* display = windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
+
+    if (display == nullptr)
+        return -1;
+
+    // QueuedAlready only looks into Xlib's queue; it reads nothing from the connection.
+    XWindowSystemUtilities::ScopedXLock xLock;
+    return X11Symbols::getInstance()->xEventsQueued (display, QueuedAlready) > 0
+             ? X11Symbols::getInstance()->xConnectionNumber (display) : -1;
+}
+
+void XWindowSystem::setBounds (::Window windowH, Rectangle<int> newBounds, bool isFullScreen) const
+{")
+patchbook_change_juce_text(windowSystem juce_linux_XWindowSystem.cpp
+"    // Setup input event handler
+"
+"    linuxEventLoopFdWithQueuedEvents = getXConnectionWithQueuedEvents;
+
+    // Setup input event handler
+")
+patchbook_change_juce_text(windowSystem juce_linux_XWindowSystem.cpp
+"        LinuxEventLoop::unregisterFdCallback (X11Symbols::getInstance()->xConnectionNumber (display));
+"
+"        linuxEventLoopFdWithQueuedEvents = nullptr;
+        LinuxEventLoop::unregisterFdCallback (X11Symbols::getInstance()->xConnectionNumber (display));
+")
+patchbook_write_juce_file(juce_gui_basics/native/x11/juce_linux_XWindowSystem.cpp "${windowSystem}")
+
+file(READ "${JUCE_MODULES_DIR}/juce_gui_basics/native/juce_linux_Windowing.cpp" windowing)
+patchbook_change_juce_text(windowing juce_linux_Windowing.cpp
+"    void repaint (const Rectangle<int>& area) override
+    {
+        if (repainter != nullptr)
+            repainter->repaint (area.getIntersection (bounds.withZeroOrigin()));
+    }
+
+    void performAnyPendingRepaintsNow() override
+    {
+        if (repainter != nullptr)
+            repainter->performAnyPendingRepaintsNow();
+    }
+"
+"    void repaint (const Rectangle<int>& area) override
+    {
+        if (repainter != nullptr)
+            repainter->repaint (area.getIntersection (bounds.withZeroOrigin()));
+
+        startVBlankTimerIfStopped();
+    }
+
+    void performAnyPendingRepaintsNow() override
+    {
+        if (repainter != nullptr)
+            repainter->performAnyPendingRepaintsNow();
+
+        // A shared-memory paint is finished by the timer.
+        startVBlankTimerIfStopped();
+    }
+")
+patchbook_change_juce_text(windowing juce_linux_Windowing.cpp
+"        void dispatchDeferredRepaints()
+        {
+            XWindowSystem::getInstance()->processPendingPaintsForWindow (peer.windowH);
+
+            if (XWindowSystem::getInstance()->getNumPaintsPendingForWindow (peer.windowH) > 0)
+                return;
+
+            if (! regionsNeedingRepaint.isEmpty())
+                performAnyPendingRepaintsNow();
+            else if (Time::getApproximateMillisecondCounter() > lastTimeImageUsed + 3000)
+                image = Image();
+        }
+"
+"        // Returns true once nothing is left to do: no paint waits to be made
+        // or to finish, and the window's image has been let go.
+        bool dispatchDeferredRepaints()
+        {
+            XWindowSystem::getInstance()->processPendingPaintsForWindow (peer.windowH);
+
+            if (XWindowSystem::getInstance()->getNumPaintsPendingForWindow (peer.windowH) > 0)
+                return false;
+
+            if (! regionsNeedingRepaint.isEmpty())
+                performAnyPendingRepaintsNow();
+            else if (Time::getApproximateMillisecondCounter() > lastTimeImageUsed + 3000)
+                image = Image();
+
+            return regionsNeedingRepaint.isEmpty() && image.isNull()
+                && XWindowSystem::getInstance()->getNumPaintsPendingForWindow (peer.windowH) == 0;
+        }
+")
+patchbook_change_juce_text(windowing juce_linux_Windowing.cpp
+"        if (repainter != nullptr)
+            repainter->dispatchDeferredRepaints();
+    }
+"
+"        const auto repaintsDone = repainter == nullptr || repainter->dispatchDeferredRepaints();
+
+        if (repaintsDone && vBlankListeners.isEmpty())
+            vBlankManager.stopTimer();
+    }
+
+    void startVBlankTimerIfStopped()
+    {
+        if (! vBlankManager.isTimerRunning())
+            updateVBlankTimer();
+    }
+")
+patchbook_write_juce_file(juce_gui_basics/native/juce_linux_Windowing.cpp "${windowing}")
+
+set(JUCE_MODULES_DIR "${PATCHBOOK_JUCE_MODULES_DIR}")
