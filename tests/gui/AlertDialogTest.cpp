@@ -5,6 +5,7 @@
 #include "ui/ModalDialogState.h"
 #include "ui/gui/AlertDialog.h"
 #include "ui/gui/AlertDialogComponent.h"
+#include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,28 @@ TEST_F (AlertDialogTest, KeysAndButtonsGiveTheirResults)
         EXPECT_TRUE (wasModal) << "the dialog marks a modal dialog open";
         EXPECT_FALSE (ui::ModalDialogState::getInstance().isOpen());
     }
+}
+
+TEST_F (AlertDialogTest, TheDialogGetsItsSizeBackWhenTheWindowSystemChangesIt)
+{
+    const test::ModalDialogDriver driver ([] (juce::ResizableWindow& window)
+    {
+        auto& content = test::contentOf<AlertDialogComponent> (window);
+        const auto size = content.getBounds().getBottomRight();
+
+        // What a window manager does now and then as a dialog appears: it
+        // gives the window its size with the frame's added.
+        auto* peer = window.getPeer();
+        peer->setBounds (peer->getBounds().withSize (size.x + 2, size.y + 28), false);
+        ASSERT_EQ (content.getHeight(), size.y + 28) << "the window has taken in the new size";
+
+        EXPECT_TRUE (test::runMessageLoopUntil ([&] { return content.getBounds().getBottomRight() == size; }));
+        EXPECT_EQ (window.getHeight(), size.y) << "no empty band under the buttons";
+        test::pressKey (content, juce::KeyPress (juce::KeyPress::escapeKey));
+    });
+
+    EXPECT_EQ (ui::AlertDialog::show (AlertDialogComponent::yesNoCancelType, "Confirm", "Save?"), 0);
+    EXPECT_TRUE (driver.hasActed());
 }
 
 TEST_F (AlertDialogTest, ASecondDialogReturnsZeroWithoutAWindow)

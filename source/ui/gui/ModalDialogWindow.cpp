@@ -22,6 +22,55 @@ public:
 private:
     juce::Component& content;
 };
+
+/** A window manager may resize the dialog a moment after it appears: Openbox
+    now and then gives it its size with the frame's added, while the window
+    learns how large its frame is. The dialog cannot be resized, so its content
+    gets back its own size, which leaves no empty band under the buttons. A
+    few corrections at most, so that a window manager that insists wins. */
+class ContentSizeKeeper : private juce::ComponentListener,
+                          private juce::AsyncUpdater
+{
+public:
+    ContentSizeKeeper (juce::ResizableWindow& windowToWatch, juce::Component& contentToKeep)
+        : window (windowToWatch), content (contentToKeep), width (content.getWidth()), height (content.getHeight())
+    {
+        window.addComponentListener (this);
+    }
+
+    ~ContentSizeKeeper() override
+    {
+        window.removeComponentListener (this);
+        cancelPendingUpdate();
+    }
+
+private:
+    static constexpr int maxCorrections = 8;
+
+    bool hasOtherSize() const { return content.getWidth() != width || content.getHeight() != height; }
+
+    void componentMovedOrResized (juce::Component&, bool, bool wasResized) override
+    {
+        // Put back after the window has taken in the size it was given.
+        if (wasResized && hasOtherSize() && corrections < maxCorrections)
+            triggerAsyncUpdate();
+    }
+
+    void handleAsyncUpdate() override
+    {
+        if (! hasOtherSize())
+            return;
+
+        ++corrections;
+        window.setContentComponentSize (width, height);
+    }
+
+    juce::ResizableWindow& window;
+    juce::Component& content;
+    const int width;
+    const int height;
+    int corrections = 0;
+};
 } // namespace
 
 int ModalDialogWindow::run (const juce::String& title, juce::Component& content)
@@ -50,6 +99,7 @@ int ModalDialogWindow::run (const juce::String& title, juce::Component& content)
     window->setWantsKeyboardFocus (false);
     window->setContentComponentSize (width, height);
     window->centreAroundComponent (options.componentToCentreAround, window->getWidth(), window->getHeight());
+    const ContentSizeKeeper sizeKeeper (*window, content);
     window->enterModalState (true);
 
     // The content takes the keys first (Return, for example); what it leaves
