@@ -143,9 +143,28 @@ juce::Image X11Display::capture (Window window, juce::Rectangle<int> area) const
     juce::Image image (juce::Image::RGB, area.getWidth(), area.getHeight(), false);
     const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
 
+    // The usual 24-bit display keeps a pixel as 0x00rrggbb in 32 bits, which
+    // is read row by row; XGetPixel, a call for each pixel, is kept for other
+    // formats. (A window-sized picture taken in a polling loop must not cost
+    // the machine tens of milliseconds.)
+    const auto isPlainRgb = shot->bits_per_pixel == 32 && shot->byte_order == LSBFirst
+                            && shot->red_mask == 0xff0000 && shot->green_mask == 0xff00 && shot->blue_mask == 0xff;
+
     for (int y = 0; y < area.getHeight(); ++y)
-        for (int x = 0; x < area.getWidth(); ++x)
-            pixels.setPixelColour (x, y, juce::Colour ((juce::uint32) XGetPixel (shot, x, y) | 0xff000000u));
+    {
+        if (isPlainRgb)
+        {
+            const auto* row = reinterpret_cast<const juce::uint32*> (shot->data + (size_t) y * (size_t) shot->bytes_per_line);
+
+            for (int x = 0; x < area.getWidth(); ++x)
+                pixels.setPixelColour (x, y, juce::Colour (row[x] | 0xff000000u));
+        }
+        else
+        {
+            for (int x = 0; x < area.getWidth(); ++x)
+                pixels.setPixelColour (x, y, juce::Colour ((juce::uint32) XGetPixel (shot, x, y) | 0xff000000u));
+        }
+    }
 
     XDestroyImage (shot);
     return image;

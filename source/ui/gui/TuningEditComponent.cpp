@@ -136,10 +136,18 @@ void TuningEditComponent::makeKeyboardGuide()
 
 void TuningEditComponent::makeControls()
 {
+    for (auto [lookAndFeel, textColour] : { std::pair { &whiteKeySliderLookAndFeel, whiteKeyText },
+                                            std::pair { &blackKeySliderLookAndFeel, blackKeyText } })
+    {
+        lookAndFeel->setColour (juce::Slider::textBoxTextColourId, textColour);
+        lookAndFeel->setColour (juce::Slider::textBoxOutlineColourId, textColour);
+        lookAndFeel->setColour (juce::Slider::textBoxHighlightColourId, textHighlight);
+        lookAndFeel->setColour (juce::Slider::textBoxBackgroundColourId, juce::Colours::transparentBlack);
+    }
+
     for (int pair = 0; pair < numPairs; ++pair)
     {
         const auto black = isBlackKey (pair);
-        const auto textColour = black ? blackKeyText : whiteKeyText;
         const auto x = noteControlX[(size_t) pair];
 
         auto* note = noteControls.add (new TuningEditor::Slider());
@@ -147,13 +155,9 @@ void TuningEditComponent::makeControls()
 
         for (auto* control : { note, cents })
         {
-            control->setLookAndFeel (&sliderLookAndFeel);
+            control->setLookAndFeel (black ? &blackKeySliderLookAndFeel : &whiteKeySliderLookAndFeel);
             control->setSliderStyle (control == note ? juce::Slider::LinearBarVertical : juce::Slider::LinearVertical);
             control->setTextBoxStyle (juce::Slider::TextBoxBelow, false, textBoxWidth, textBoxHeight);
-            control->setColour (juce::Slider::textBoxTextColourId, textColour);
-            control->setColour (juce::Slider::textBoxOutlineColourId, textColour);
-            control->setColour (juce::Slider::textBoxHighlightColourId, textHighlight);
-            control->setColour (juce::Slider::textBoxBackgroundColourId, juce::Colours::transparentBlack);
             control->setSliderSnapsToMousePosition (false);
             control->setMouseDragSensitivity (250);
             control->setPopupDisplayEnabled (true, false, this);
@@ -261,12 +265,18 @@ void TuningEditComponent::showPairInUse (int pair, bool inUse)
 {
     // The four pairs beyond note 127 show nothing and take no input.
     pairInUse[(size_t) pair] = inUse;
-    const auto colour = ! inUse ? juce::Colours::transparentBlack : isBlackKey (pair) ? blackKeyText : whiteKeyText;
 
     for (auto* control : { noteControls[pair], centControls[pair] })
     {
-        control->setColour (juce::Slider::textBoxTextColourId, colour);
-        control->setColour (juce::Slider::textBoxOutlineColourId, colour);
+        // A pair in use shows its look and feel's colours.
+        for (const auto colourId : { juce::Slider::textBoxTextColourId, juce::Slider::textBoxOutlineColourId })
+        {
+            if (inUse)
+                control->removeColour (colourId);
+            else
+                control->setColour (colourId, juce::Colours::transparentBlack);
+        }
+
         control->setInteractive (inUse);
         control->setTextBoxIsEditable (inUse);
     }

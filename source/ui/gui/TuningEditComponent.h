@@ -98,7 +98,11 @@ private:
 
     x48061_ui::TuningEditModel model;
     juce::Image background;
-    TuningEditor::SliderLookAndFeel sliderLookAndFeel;
+    // One for the controls over white keys, one for those over black keys:
+    // each carries its text colours, so that a control takes them with its
+    // look and feel instead of rebuilding its text box for each colour.
+    TuningEditor::SliderLookAndFeel whiteKeySliderLookAndFeel;
+    TuningEditor::SliderLookAndFeel blackKeySliderLookAndFeel;
 
     juce::OwnedArray<OctGuidDisplayComponent> pitchClassIndicators;
     juce::OwnedArray<TuningEditor::Slider> noteControls;
