@@ -216,6 +216,13 @@ int FileAccessProcessor::reloadPresetLibrary()
     // file does not hide the packs listed after it.
     for (int i = 0; i < manager.getNumPresets(); ++i)
     {
+        // A pack just installed was read to be installed.
+        if (const auto installed = manager.takeInstalledPack (manager.getPresetFile (i)))
+        {
+            presets.addPreset (*installed);
+            continue;
+        }
+
         x48061_data::PresetData pack;
 
         if (const auto result = x48061_file::PresetFileReader (&pack).read (manager.getPresetFile (i));

@@ -231,9 +231,9 @@ bool PresetFileManager::installPresetFile (const juce::File& file)
             return false;
 
         if (file.getFullPathName().equalsIgnoreCase (target.getFullPathName()))
-            return true;
+            return keepInstalledPack (target, pack);
 
-        return copyOver (file, target);
+        return copyOver (file, target) && keepInstalledPack (target, pack);
     }
 
     const auto target = chooseNewPackFile (dataID);
@@ -244,7 +244,23 @@ bool PresetFileManager::installPresetFile (const juce::File& file)
     auto* entry = index->createNewChildElement (presetElement);
     data::XmlDocumentText::addTextChild (*entry, dataIDElement, dataID);
     data::XmlDocumentText::addTextChild (*entry, fileElement, target.getFileName());
-    return writeIndex();
+    return writeIndex() && keepInstalledPack (target, pack);
+}
+
+bool PresetFileManager::keepInstalledPack (const juce::File& target, x48061_data::PresetData& pack)
+{
+    installedPack = std::make_unique<x48061_data::PresetData> (std::move (pack));
+    installedPackFile = target;
+    return true;
+}
+
+std::unique_ptr<x48061_data::PresetData> PresetFileManager::takeInstalledPack (const juce::File& file)
+{
+    if (installedPack == nullptr || file != installedPackFile)
+        return nullptr;
+
+    installedPackFile = juce::File();
+    return std::move (installedPack);
 }
 
 bool PresetFileManager::installPresetData (const juce::MemoryBlock& bytes)
@@ -281,6 +297,8 @@ bool PresetFileManager::installFactoryPresetIfNoneInstalled()
 
 void PresetFileManager::uninstallAll()
 {
+    installedPack.reset();
+    installedPackFile = juce::File();
     const auto folder = getApplicationDataFolder().getChildFile (folderName);
 
     if (folder.isDirectory())

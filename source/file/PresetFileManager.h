@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/PresetData.h"
 #include "data/Singleton.h"
 
 #include <juce_core/juce_core.h>
@@ -33,6 +34,11 @@ public:
     bool installPresetFile (const juce::File& file);
     bool installPresetData (const juce::MemoryBlock& bytes);
 
+    /** The pack that the last install put into that file, as it was read to
+        be installed; given once, so that the file is not read again right
+        away. Nothing for any other file. */
+    std::unique_ptr<x48061_data::PresetData> takeInstalledPack (const juce::File& file);
+
     /** Installs the factory pack when no pack is installed; false when that
         was needed and failed. */
     bool installFactoryPresetIfNoneInstalled();
@@ -62,7 +68,10 @@ private:
     juce::File chooseNewPackFile (const juce::String& dataID) const;
     bool writeIndex() const;
     static bool copyOver (const juce::File& source, const juce::File& target);
+    bool keepInstalledPack (const juce::File& target, x48061_data::PresetData& pack);
 
     std::unique_ptr<juce::XmlElement> index;
+    std::unique_ptr<x48061_data::PresetData> installedPack;
+    juce::File installedPackFile;
 };
 } // namespace x48061_file

@@ -99,6 +99,25 @@ TEST_F (PresetFileManagerTest, FirstStartInstallsTheFactoryPack)
     EXPECT_EQ (restart().getNumPresets(), 1);
 }
 
+TEST_F (PresetFileManagerTest, APackJustInstalledReachesTheNextReloadWithoutBeingReadAgain)
+{
+    ASSERT_TRUE (manager().installPresetFile (writePack ("pads.tsrnpreset", "velm.pads", "Pad One")));
+    const auto installed = manager().getPresetFile (0);
+    EXPECT_EQ (manager().takeInstalledPack (writePack ("other.tsrnpreset", "velm.other")), nullptr) << "only for its own file";
+
+    // The installed file is damaged behind the manager's back: the reload
+    // right after the install still has the pack as it was read...
+    ASSERT_TRUE (installed.replaceWithText ("not a pack"));
+    auto& presets = x48061_data::DataCenter::getInstance().getPresetLibrary();
+    ASSERT_EQ (x48061_application::FileAccessProcessor().reloadPresetLibrary(), readNoError);
+    ASSERT_EQ (presets.getNumPresets(), 1);
+    EXPECT_EQ (presets.getPreset (0).getProgram (0).getName().trimEnd(), "Pad One");
+
+    // ... once: the next reload reads the file.
+    EXPECT_NE (x48061_application::FileAccessProcessor().reloadPresetLibrary(), readNoError);
+    EXPECT_EQ (presets.getNumPresets(), 0);
+}
+
 TEST_F (PresetFileManagerTest, SameDataIDInOtherLetterCaseReplacesThePack)
 {
     ASSERT_TRUE (manager().installPresetFile (writePack ("a.tsrnpreset", "My Pack", "First")));
