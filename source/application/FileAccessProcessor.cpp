@@ -216,8 +216,10 @@ int FileAccessProcessor::reloadPresetLibrary()
     // file does not hide the packs listed after it.
     for (int i = 0; i < manager.getNumPresets(); ++i)
     {
+        const auto file = manager.getPresetFile (i);
+
         // A pack just installed was read to be installed.
-        if (const auto installed = manager.takeInstalledPack (manager.getPresetFile (i)))
+        if (const auto installed = manager.takeInstalledPack (file))
         {
             presets.addPreset (*installed);
             continue;
@@ -225,7 +227,7 @@ int FileAccessProcessor::reloadPresetLibrary()
 
         x48061_data::PresetData pack;
 
-        if (const auto result = x48061_file::PresetFileReader (&pack).read (manager.getPresetFile (i));
+        if (const auto result = x48061_file::PresetFileReader (&pack).read (file);
             result != x48061_file::readNoError)
         {
             if (firstFailure == x48061_file::readNoError)

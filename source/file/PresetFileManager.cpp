@@ -230,10 +230,11 @@ bool PresetFileManager::installPresetFile (const juce::File& file)
         if (target == juce::File())
             return false;
 
-        if (file.getFullPathName().equalsIgnoreCase (target.getFullPathName()))
-            return keepInstalledPack (target, pack);
+        if (! file.getFullPathName().equalsIgnoreCase (target.getFullPathName()) && ! copyOver (file, target))
+            return false;
 
-        return copyOver (file, target) && keepInstalledPack (target, pack);
+        keepInstalledPack (target, pack);
+        return true;
     }
 
     const auto target = chooseNewPackFile (dataID);
@@ -244,22 +245,25 @@ bool PresetFileManager::installPresetFile (const juce::File& file)
     auto* entry = index->createNewChildElement (presetElement);
     data::XmlDocumentText::addTextChild (*entry, dataIDElement, dataID);
     data::XmlDocumentText::addTextChild (*entry, fileElement, target.getFileName());
-    return writeIndex() && keepInstalledPack (target, pack);
+
+    if (! writeIndex())
+        return false;
+
+    keepInstalledPack (target, pack);
+    return true;
 }
 
-bool PresetFileManager::keepInstalledPack (const juce::File& target, x48061_data::PresetData& pack)
+void PresetFileManager::keepInstalledPack (const juce::File& target, x48061_data::PresetData& pack)
 {
     installedPack = std::make_unique<x48061_data::PresetData> (std::move (pack));
     installedPackFile = target;
-    return true;
 }
 
 std::unique_ptr<x48061_data::PresetData> PresetFileManager::takeInstalledPack (const juce::File& file)
 {
-    if (installedPack == nullptr || file != installedPackFile)
+    if (file != installedPackFile)
         return nullptr;
 
-    installedPackFile = juce::File();
     return std::move (installedPack);
 }
 
@@ -298,7 +302,6 @@ bool PresetFileManager::installFactoryPresetIfNoneInstalled()
 void PresetFileManager::uninstallAll()
 {
     installedPack.reset();
-    installedPackFile = juce::File();
     const auto folder = getApplicationDataFolder().getChildFile (folderName);
 
     if (folder.isDirectory())

@@ -68,7 +68,7 @@ private:
     juce::File chooseNewPackFile (const juce::String& dataID) const;
     bool writeIndex() const;
     static bool copyOver (const juce::File& source, const juce::File& target);
-    bool keepInstalledPack (const juce::File& target, x48061_data::PresetData& pack);
+    void keepInstalledPack (const juce::File& target, x48061_data::PresetData& pack);
 
     std::unique_ptr<juce::XmlElement> index;
     std::unique_ptr<x48061_data::PresetData> installedPack;
