@@ -1,5 +1,5 @@
 #include "application/gui/ApplicationTypeface.h"
-#include "ui/gui/FontFaceFiles.h"
+#include "ui/gui/FontFaceChoice.h"
 #include "ui/gui/OutlineTypeface.h"
 #include "ui/gui/OutlineTypefaceLookAndFeel.h"
 
@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <thread>
 
 namespace
 {
@@ -38,10 +40,17 @@ TEST (OutlineTypefaceTest, FacesMeasureAndDrawAsTheLibrarysOwn)
     const auto japanese = installedJapaneseFamily();
     ASSERT_TRUE (japanese.isNotEmpty()) << "install fonts-ipafont-gothic or fonts-noto-cjk";
 
+    // Styles the family has, and styles it lacks (the library then takes
+    // its regular face, or its first).
     const juce::Font fonts[] = {
         juce::Font (14.0f),
         juce::Font (14.0f, juce::Font::bold),
+        juce::Font (14.0f, juce::Font::italic),
+        juce::Font (14.0f, juce::Font::bold | juce::Font::italic),
+        juce::Font ("DejaVu Sans Mono", 14.0f, juce::Font::bold),
+        juce::Font ("DejaVu Serif", 14.0f, juce::Font::italic),
         juce::Font (japanese, 14.0f, juce::Font::plain),
+        juce::Font (japanese, 14.0f, juce::Font::bold),
     };
 
     for (const auto& font : fonts)
@@ -89,25 +98,54 @@ TEST (OutlineTypefaceTest, TheDefaultFaceKernsItsPairs)
     EXPECT_LT (face->getStringWidth ("AV"), face->getStringWidth ("A") + face->getStringWidth ("V"));
 }
 
+TEST (OutlineTypefaceTest, TheDefaultSansSerifFamilyIsTheLibrarysChoice)
+{
+    EXPECT_EQ (ui::FontFaceChoice::defaultSansSerifFamily(), libraryFaceFor (juce::Font (14.0f))->getName());
+}
+
 TEST (OutlineTypefaceTest, OnlyTheFaceAskedForIsRead)
 {
     const auto library = libraryFaceFor (juce::Font (14.0f));
-    const auto faces = ui::FontFaceFiles::find (library->getName(), library->getStyle());
-    ASSERT_FALSE (faces.empty());
-    const auto& [file, index] = faces.front();
+    const auto chosen = ui::FontFaceChoice::find (library->getName(), library->getStyle());
+    ASSERT_TRUE (chosen.has_value());
+    const auto& [file, index, family, style] = *chosen;
 
-    EXPECT_NE (ui::OutlineTypeface::open (file, index, library->getName(), library->getStyle()), nullptr);
-    EXPECT_EQ (ui::OutlineTypeface::open (file, index, "Another Family", library->getStyle()), nullptr);
-    EXPECT_EQ (ui::OutlineTypeface::open (file, index, library->getName(), "Another Style"), nullptr);
-    EXPECT_EQ (ui::OutlineTypeface::open (file, index + 1000, library->getName(), library->getStyle()), nullptr);
+    EXPECT_NE (ui::OutlineTypeface::open (file, index, family, style), nullptr);
+    EXPECT_EQ (ui::OutlineTypeface::open (file, index, "Another Family", style), nullptr);
+    EXPECT_EQ (ui::OutlineTypeface::open (file, index, family, "Another Style"), nullptr);
+    EXPECT_EQ (ui::OutlineTypeface::open (file, index + 1000, family, style), nullptr);
 
     const test::TemporaryFolder folder;
     const auto notAFont = folder.getFile ("not-a-font.ttf");
     notAFont.replaceWithText ("no font in here");
-    EXPECT_EQ (ui::OutlineTypeface::open (notAFont, 0, library->getName(), library->getStyle()), nullptr);
-    EXPECT_EQ (ui::OutlineTypeface::open (folder.getFile ("missing.ttf"), 0, library->getName(), library->getStyle()), nullptr);
+    EXPECT_EQ (ui::OutlineTypeface::open (notAFont, 0, family, style), nullptr);
+    EXPECT_EQ (ui::OutlineTypeface::open (folder.getFile ("missing.ttf"), 0, family, style), nullptr);
 
-    EXPECT_TRUE (ui::FontFaceFiles::find ("No Such Family", "Regular").empty());
+    EXPECT_FALSE (ui::FontFaceChoice::find ("No Such Family", "Regular").has_value());
+    EXPECT_FALSE (ui::FontFaceChoice::find (family.toUpperCase(), "Regular").has_value())
+        << "the library finds a family by its exact name";
+}
+
+TEST (OutlineTypefaceTest, TheFacesReadAtStartUpAreTheOnesDrawnWith)
+{
+    const auto name = ApplicationTypeface::chooseInstalledName (x48061_application::CurrentLanguageModel::english);
+    ui::OutlineFaceCache faces;
+    juce::Typeface::Ptr regular, bold;
+
+    // Read on another thread, as start-up does.
+    std::thread ([&]
+    {
+        faces = ApplicationTypeface::readInterfaceFaces (name);
+        regular = faces.find (ui::FontFaceChoice::defaultSansSerifFamily(), "Regular");
+        bold = faces.find (ui::FontFaceChoice::defaultSansSerifFamily(), "Bold");
+    }).join();
+
+    ASSERT_NE (regular, nullptr);
+    ASSERT_NE (bold, nullptr);
+    ApplicationTypeface::apply (name, std::move (faces));
+
+    EXPECT_EQ (juce::Font (15.0f).getTypefacePtr(), regular);
+    EXPECT_EQ (juce::Font (15.0f, juce::Font::bold).getTypefacePtr(), bold);
 }
 
 TEST (OutlineTypefaceTest, TextOfTheInterfaceIsDrawnWithOutlineFaces)

@@ -8,7 +8,6 @@
 #include "application/PreferencesDataChangeBroadcaster.h"
 #include "application/PreferencesKeys.h"
 #include "application/gui/ApplicationTypeface.h"
-#include "application/gui/FontSearchFolders.h"
 #include "application/gui/FontLibrary.h"
 #include "application/gui/PreferencesDataUpdater.h"
 #include "data/ApplicationUndoManager.h"
@@ -62,20 +61,21 @@ void ApplicationStartupSequence::chooseLanguageAndFonts()
 {
     CurrentLanguageModel::getInstance().detectLanguage();
 
-    // The font configuration is read, and the main window's pictures are
-    // decoded, on a thread of its own while the desktop is set up, which
-    // mostly waits for the desktop settings to say whether a dark colour
-    // scheme is on. Neither touches the other's work. The UI library then
-    // reads the font files of the folders chosen.
-    auto fontFolders = std::async (std::launch::async, []
+    // The interface's faces are found and read, and the main window's
+    // pictures decoded, on a thread of their own while the desktop is set
+    // up, which mostly waits for the desktop settings to say whether a dark
+    // colour scheme is on. Neither touches the other's work.
+    const auto language = CurrentLanguageModel::getInstance().getLanguage();
+    auto interfaceFaces = std::async (std::launch::async, [language]
     {
         ui::ApplicationImages::decodeMainWindowPictures();
-        return FontSearchFolders::choose (FontSearchFolders::listInstalledFonts());
+        const auto name = ApplicationTypeface::chooseInstalledName (language);
+        return std::make_pair (name, ApplicationTypeface::readInterfaceFaces (name));
     });
     juce::Desktop::getInstance();
-    FontSearchFolders::apply (fontFolders.get());
 
-    ApplicationTypeface::apply();
+    auto [name, faces] = interfaceFaces.get();
+    ApplicationTypeface::apply (name, std::move (faces));
 }
 
 void ApplicationStartupSequence::startModel (ApplicationStartupProcess& startup)

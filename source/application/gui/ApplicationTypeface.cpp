@@ -1,6 +1,7 @@
 #include "application/gui/ApplicationTypeface.h"
 
 #include "application/gui/FontLibrary.h"
+#include "ui/gui/FontFaceChoice.h"
 #include "ui/gui/OutlineTypefaceLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -26,21 +27,50 @@ juce::String ApplicationTypeface::chooseName (CurrentLanguageModel::Language lan
     return juce::Font::getDefaultSansSerifFontName();
 }
 
-void ApplicationTypeface::apply()
+juce::String ApplicationTypeface::chooseInstalledName (CurrentLanguageModel::Language language)
+{
+    juce::StringArray installed;
+
+    if (language == CurrentLanguageModel::japanese)
+        for (const auto& family : japaneseFamilies())
+            if (ui::FontFaceChoice::find (family, "Regular").has_value())
+                installed.add (family);
+
+    return chooseName (language, installed);
+}
+
+ui::OutlineFaceCache ApplicationTypeface::readInterfaceFaces (const juce::String& name)
+{
+    const auto family = name == juce::Font::getDefaultSansSerifFontName() ? ui::FontFaceChoice::defaultSansSerifFamily() : name;
+    ui::OutlineFaceCache faces;
+
+    if (family.isNotEmpty())
+        for (const auto* style : { "Regular", "Bold" })
+            faces.find (family, style);
+
+    return faces;
+}
+
+void ApplicationTypeface::apply (const juce::String& name, ui::OutlineFaceCache faces)
 {
     // Every face is read through this look and feel from here on, before
     // any text is measured or drawn.
     ui::OutlineTypefaceLookAndFeel::install();
-
-    auto& languageModel = CurrentLanguageModel::getInstance();
-    const auto name = chooseName (languageModel.getLanguage(), juce::Font::findAllTypefaceNames());
+    auto& lookAndFeel = ui::OutlineTypefaceLookAndFeel::getInstance();
+    lookAndFeel.useFaces (std::move (faces));
 
     ui::FontLibrary::getInstance().setDefaultTypeface (name);
-    languageModel.setDefaultTypefaceName (name);
+    CurrentLanguageModel::getInstance().setDefaultTypefaceName (name);
 
     // The UI library's own controls use its sans-serif face unless given a
     // font; a named face replaces it there too.
     if (name != juce::Font::getDefaultSansSerifFontName())
-        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName (name);
+        lookAndFeel.setDefaultSansSerifFamily (name);
+}
+
+void ApplicationTypeface::apply()
+{
+    const auto name = chooseInstalledName (CurrentLanguageModel::getInstance().getLanguage());
+    apply (name, readInterfaceFaces (name));
 }
 } // namespace x48061_application

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/CurrentLanguageModel.h"
+#include "ui/gui/OutlineFaceCache.h"
 
 #include <juce_core/juce_core.h>
 
@@ -20,9 +21,19 @@ public:
     /** The face for a language, given the font families installed. */
     static juce::String chooseName (CurrentLanguageModel::Language language, const juce::StringArray& installedFamilies);
 
-    /** Chooses the face for the current language and makes it the default of
-        the font library, the language model and the UI library's controls,
-        whose faces are read as outline faces. */
+    /** The face for a language among the families installed. */
+    static juce::String chooseInstalledName (CurrentLanguageModel::Language language);
+
+    /** Reads the styles of the face named that the main window draws with.
+        Safe on any thread: start-up reads them while the desktop is set up. */
+    static ui::OutlineFaceCache readInterfaceFaces (const juce::String& name);
+
+    /** Makes the face named the default of the font library, the language
+        model and the UI library's controls, whose faces are read as outline
+        faces, starting with those given. */
+    static void apply (const juce::String& name, ui::OutlineFaceCache faces);
+
+    /** Chooses the face for the current language and applies it. */
     static void apply();
 };
 } // namespace x48061_application

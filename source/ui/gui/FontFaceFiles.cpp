@@ -2,20 +2,13 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <algorithm>
-
 namespace ui
 {
-std::vector<FontFaceFiles::InstalledFace> FontFaceFiles::list (const juce::String& family, const juce::String& style)
+std::vector<FontFaceFiles::InstalledFace> FontFaceFiles::list (const juce::String& family)
 {
     std::vector<InstalledFace> faces;
     auto* pattern = FcPatternCreate();
-
-    if (family.isNotEmpty())
-        FcPatternAddString (pattern, FC_FAMILY, (const FcChar8*) family.toRawUTF8());
-
-    if (style.isNotEmpty())
-        FcPatternAddString (pattern, FC_STYLE, (const FcChar8*) style.toRawUTF8());
+    FcPatternAddString (pattern, FC_FAMILY, (const FcChar8*) family.toRawUTF8());
 
     auto* properties = FcObjectSetBuild (FC_FAMILY, FC_FILE, FC_INDEX, nullptr);
 
@@ -47,18 +40,4 @@ std::vector<FontFaceFiles::InstalledFace> FontFaceFiles::list (const juce::Strin
     return faces;
 }
 
-std::vector<FontFaceFiles::Face> FontFaceFiles::find (const juce::String& family, const juce::String& style)
-{
-    std::vector<Face> faces;
-
-    for (const auto& face : list (family, style))
-        faces.emplace_back (face.file, face.index);
-
-    std::sort (faces.begin(), faces.end(), [] (const Face& a, const Face& b)
-    {
-        return a.second != b.second ? a.second < b.second : a.first.getFullPathName() < b.first.getFullPathName();
-    });
-
-    return faces;
-}
 } // namespace ui

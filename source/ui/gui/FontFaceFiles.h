@@ -2,7 +2,6 @@
 
 #include <juce_core/juce_core.h>
 
-#include <utility>
 #include <vector>
 
 namespace ui
@@ -21,15 +20,8 @@ public:
         int index = 0;
     };
 
-    /** Every installed face, or those of one family and style when they are
-        given. */
-    static std::vector<InstalledFace> list (const juce::String& family = {}, const juce::String& style = {});
-
-    /** A font file and the index of the face in it. */
-    using Face = std::pair<juce::File, int>;
-
-    /** The faces whose family and style are the ones given, by face index and
-        then by file name, the order in which the UI library takes the first. */
-    static std::vector<Face> find (const juce::String& family, const juce::String& style);
+    /** The installed faces that carry a family name, in any of its
+        spellings. */
+    static std::vector<InstalledFace> list (const juce::String& family);
 };
 } // namespace ui

@@ -1,27 +1,9 @@
 #include "ui/gui/OutlineTypefaceLookAndFeel.h"
 
-#include "ui/gui/FontFaceFiles.h"
-#include "ui/gui/OutlineTypeface.h"
+#include "ui/gui/FontFaceChoice.h"
 
 namespace ui
 {
-namespace
-{
-/** The style whose face the UI library opens for a style asked for: that
-    style, else "Regular", else the family's first. */
-juce::String styleOpenedFor (const juce::String& family, const juce::String& style)
-{
-    const auto styles = juce::Font::findAllTypefaceStyles (family);
-
-    for (const auto& candidate : { style, juce::String ("Regular") })
-        for (const auto& installed : styles)
-            if (installed.equalsIgnoreCase (candidate))
-                return installed;
-
-    return styles[0];
-}
-} // namespace
-
 void OutlineTypefaceLookAndFeel::install()
 {
     juce::Desktop::getInstance().setDefaultLookAndFeel (&getInstance());
@@ -42,27 +24,37 @@ OutlineTypefaceLookAndFeel::~OutlineTypefaceLookAndFeel()
         desktop.setDefaultLookAndFeel (nullptr);
 }
 
+void OutlineTypefaceLookAndFeel::setDefaultSansSerifFamily (const juce::String& family)
+{
+    defaultSansSerifFamily = family;
+    setDefaultSansSerifTypefaceName (family);
+}
+
+void OutlineTypefaceLookAndFeel::useFaces (OutlineFaceCache faces)
+{
+    outlineFaces = std::move (faces);
+    juce::Typeface::clearTypefaceCache();
+}
+
+juce::String OutlineTypefaceLookAndFeel::familyOf (const juce::Font& font) const
+{
+    const auto name = font.getTypefaceName();
+
+    if (name == juce::Font::getDefaultSansSerifFontName())
+        return defaultSansSerifFamily.isNotEmpty() ? defaultSansSerifFamily : FontFaceChoice::defaultSansSerifFamily();
+
+    if (name == juce::Font::getDefaultSerifFontName() || name == juce::Font::getDefaultMonospacedFontName())
+        return {};
+
+    return name;
+}
+
 juce::Typeface::Ptr OutlineTypefaceLookAndFeel::getTypefaceForFont (const juce::Font& font)
 {
-    // The library's own face tells the family behind a generic name such as
-    // the default sans-serif; its glyphs are never read.
-    auto libraryFace = juce::LookAndFeel_V4::getTypefaceForFont (font);
-
-    if (libraryFace == nullptr)
-        return libraryFace;
-
-    const auto family = libraryFace->getName();
-    const auto style = styleOpenedFor (family, libraryFace->getStyle());
-    auto& face = faces[{ family, style }];
-
-    if (face != nullptr)
-        return face;
-
-    for (const auto& [file, index] : FontFaceFiles::find (family, style))
-        if ((face = OutlineTypeface::open (file, index, family, style)) != nullptr)
+    if (const auto family = familyOf (font); family.isNotEmpty())
+        if (auto face = outlineFaces.find (family, font.getTypefaceStyle()))
             return face;
 
-    face = libraryFace;
-    return face;
+    return juce::LookAndFeel_V4::getTypefaceForFont (font);
 }
 } // namespace ui

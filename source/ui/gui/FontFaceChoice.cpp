@@ -1,0 +1,119 @@
+#include "ui/gui/FontFaceChoice.h"
+
+#include "ui/gui/FontFaceFiles.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace ui
+{
+namespace
+{
+/** The kinds of font file the UI library reads. */
+const char* const libraryFileKinds = "ttf;pfb;pcf;otf";
+
+struct NamedFace
+{
+    FontFaceChoice::Face face;
+    bool monospaced = false;
+};
+
+/** The UI library's order of a family's faces: regular styles first, then
+    bold, then italic, then the rest; each group by style name, fixed-width
+    faces after the others, then by face index and file. */
+auto libraryOrder (const NamedFace& named)
+{
+    const auto& style = named.face.style;
+    const auto normalcy = style == "Regular" ? 0
+                        : style == "Roman" ? 1
+                        : style == "Book" ? 2
+                        : style.containsIgnoreCase ("Bold") ? 3
+                        : style.containsIgnoreCase ("Italic") ? 4
+                        : 5;
+    return std::make_tuple (normalcy, style, named.monospaced, named.face.index, named.face.file);
+}
+
+/** The scalable faces whose FreeType family name is the one given, as the
+    UI library orders them. The library finds a face by its family's exact
+    name, and tells whether a family is installed regardless of case. */
+std::vector<NamedFace> facesOfFamily (const juce::String& family, bool ignoringCase)
+{
+    std::vector<NamedFace> faces;
+    FT_Library library = nullptr;
+
+    if (FT_Init_FreeType (&library) != 0)
+        return faces;
+
+    for (const auto& listed : FontFaceFiles::list (family))
+    {
+        if (! listed.file.hasFileExtension (libraryFileKinds))
+            continue;
+
+        FT_Face face = nullptr;
+
+        if (FT_New_Face (library, listed.file.getFullPathName().toRawUTF8(), listed.index, &face) != 0)
+            continue;
+
+        const auto name = juce::String::fromUTF8 (face->family_name);
+
+        if ((face->face_flags & FT_FACE_FLAG_SCALABLE) != 0 && face->family_name != nullptr && face->style_name != nullptr
+            && (ignoringCase ? name.equalsIgnoreCase (family) : name == family))
+        {
+            faces.push_back ({ { listed.file, listed.index, name, juce::String::fromUTF8 (face->style_name) },
+                               (face->face_flags & FT_FACE_FLAG_FIXED_WIDTH) != 0 });
+        }
+
+        FT_Done_Face (face);
+    }
+
+    FT_Done_FreeType (library);
+
+    std::sort (faces.begin(), faces.end(), [] (const NamedFace& a, const NamedFace& b)
+    {
+        return libraryOrder (a) < libraryOrder (b);
+    });
+
+    return faces;
+}
+
+} // namespace
+
+std::optional<FontFaceChoice::Face> FontFaceChoice::find (const juce::String& family, const juce::String& style)
+{
+    const auto faces = facesOfFamily (family, false);
+
+    for (const auto& wanted : { style, juce::String ("Regular") })
+        for (const auto& named : faces)
+            if (named.face.style.equalsIgnoreCase (wanted))
+                return named.face;
+
+    if (faces.empty())
+        return std::nullopt;
+
+    return faces.front().face;
+}
+
+const juce::StringArray& FontFaceChoice::sansSerifFamilies()
+{
+    static const juce::StringArray families { "Verdana", "Bitstream Vera Sans", "Luxi Sans", "Liberation Sans", "DejaVu Sans" };
+    return families;
+}
+
+juce::String FontFaceChoice::defaultSansSerifFamily()
+{
+    static const auto family = []
+    {
+        for (const auto& candidate : sansSerifFamilies())
+            if (! facesOfFamily (candidate, true).empty())
+                return candidate;
+
+        return juce::String();
+    }();
+
+    return family;
+}
+} // namespace ui
