@@ -12,6 +12,11 @@
 #    connection cannot see them: a key press or a close request would wait for
 #    the next byte from the X server.
 #
+# And one change to its components: a component's colour is stored under a
+# property name that JUCE 7.0.5 looks up in its string pool at every colour
+# set or read, which made up a sixth of the work of building and first
+# drawing the main window. The name is now looked up once per colour id.
+#
 # Each change names the text it replaces; a JUCE whose text differs stops the
 # configuration with a message instead of building something untested.
 
@@ -41,6 +46,7 @@ endfunction()
 
 set(changed_files
     juce_events/native/juce_linux_Messaging.cpp
+    juce_gui_basics/components/juce_Component.cpp
     juce_gui_basics/native/juce_linux_Windowing.cpp
     juce_gui_basics/native/x11/juce_linux_XWindowSystem.cpp)
 
@@ -206,5 +212,28 @@ patchbook_change_juce_text(windowing juce_linux_Windowing.cpp
     }
 ")
 patchbook_write_juce_file(juce_gui_basics/native/juce_linux_Windowing.cpp "${windowing}")
+
+file(READ "${JUCE_MODULES_DIR}/juce_gui_basics/components/juce_Component.cpp" component)
+patchbook_change_juce_text(component juce_Component.cpp
+"    static Identifier getColourPropertyID (int colourID)
+    {
+        char buffer[32];"
+"    // Each thread keeps the names it has looked up: components are used on
+    // the message thread, or under its lock.
+    static Identifier getColourPropertyID (int colourID)
+    {
+        thread_local std::unordered_map<int, Identifier> names;
+        auto found = names.find (colourID);
+
+        if (found == names.end())
+            found = names.emplace (colourID, makeColourPropertyID (colourID)).first;
+
+        return found->second;
+    }
+
+    static Identifier makeColourPropertyID (int colourID)
+    {
+        char buffer[32];")
+patchbook_write_juce_file(juce_gui_basics/components/juce_Component.cpp "${component}")
 
 set(JUCE_MODULES_DIR "${PATCHBOOK_JUCE_MODULES_DIR}")

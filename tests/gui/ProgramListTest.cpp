@@ -24,6 +24,8 @@
 #include "ui/gui/MainComponent.h"
 #include "ui/gui/ProgramListComponent.h"
 
+#include "ui/gui/ProgramListColours.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -531,6 +533,23 @@ TEST_F (ProgramListTest, TheMicrotuningDropDownWritesTheCodeAsOneUndoStep)
     test::deliverPendingMessages();
     juce::PopupMenu::dismissAllActiveMenus();
     EXPECT_EQ (selection(), std::vector<int> { 4 });
+
+    // The drop-down's text takes its row's selection colour.
+    const auto textColourOf = [this] (int row)
+    {
+        for (auto* child : cell (row, ProgramListView::microtuningColumn).getComboBox().getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child))
+                return label->findColour (juce::Label::textColourId);
+
+        return juce::Colour();
+    };
+
+    EXPECT_EQ (textColourOf (4), ProgramListColours::textFor (true));
+    EXPECT_EQ (textColourOf (5), ProgramListColours::textFor (false));
+    click (5, ProgramListView::numberColumn);
+    EXPECT_EQ (textColourOf (4), ProgramListColours::textFor (false));
+    EXPECT_EQ (textColourOf (5), ProgramListColours::textFor (true));
+    click (4, ProgramListView::numberColumn);
 
     comboBox.setSelectedId (35, juce::sendNotificationSync);
     test::deliverPendingMessages();

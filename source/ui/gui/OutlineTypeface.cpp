@@ -191,6 +191,20 @@ void OutlineTypeface::readKerningTable()
 
         start = end;
     }
+
+    // Every glyph drawn asks for its partners' characters; they are read
+    // with the face, which start-up opens on a thread of its own.
+    if (! kerningPartners.empty())
+        readCharactersOfGlyphs();
+}
+
+void OutlineTypeface::readCharactersOfGlyphs()
+{
+    auto* face = freeType->face;
+    FT_UInt glyph = 0;
+
+    for (auto code = FT_Get_First_Char (face, &glyph); glyph != 0; code = FT_Get_Next_Char (face, code, &glyph))
+        charactersOfGlyph[glyph].push_back ((juce::juce_wchar) code);
 }
 
 void OutlineTypeface::addKerning (juce::juce_wchar character, unsigned int glyphIndex)
@@ -225,17 +239,8 @@ void OutlineTypeface::addKerning (juce::juce_wchar character, unsigned int glyph
             addPair (rightGlyph, rightCharacter);
 }
 
-const std::vector<juce::juce_wchar>& OutlineTypeface::charactersOf (unsigned int glyphIndex)
+const std::vector<juce::juce_wchar>& OutlineTypeface::charactersOf (unsigned int glyphIndex) const
 {
-    if (charactersOfGlyph.empty())
-    {
-        auto* face = freeType->face;
-        FT_UInt glyph = 0;
-
-        for (auto code = FT_Get_First_Char (face, &glyph); glyph != 0; code = FT_Get_Next_Char (face, code, &glyph))
-            charactersOfGlyph[glyph].push_back ((juce::juce_wchar) code);
-    }
-
     static const std::vector<juce::juce_wchar> none;
     const auto found = charactersOfGlyph.find (glyphIndex);
     return found != charactersOfGlyph.end() ? found->second : none;

@@ -36,7 +36,8 @@ private:
 
     void readKerningTable();
     void addKerning (juce::juce_wchar character, unsigned int glyphIndex);
-    const std::vector<juce::juce_wchar>& charactersOf (unsigned int glyphIndex);
+    void readCharactersOfGlyphs();
+    const std::vector<juce::juce_wchar>& charactersOf (unsigned int glyphIndex) const;
 
     std::unique_ptr<FreeType> freeType;
     float unitsPerHeight = 1.0f;
@@ -49,7 +50,7 @@ private:
         are asked about every character, as the UI library does. */
     bool kerningOfEveryCharacter = false;
 
-    /** Which characters each glyph draws, filled on first need. */
+    /** Which characters each glyph draws, for faces with a kerning table. */
     std::unordered_map<unsigned int, std::vector<juce::juce_wchar>> charactersOfGlyph;
 
     JUCE_DECLARE_NON_COPYABLE (OutlineTypeface)

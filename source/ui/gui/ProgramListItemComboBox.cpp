@@ -5,7 +5,7 @@
 
 ProgramListItemComboBox::ProgramListItemComboBox()
 {
-    setLookAndFeel (&lookAndFeel);
+    setLookAndFeel (&lookAndFeel.getObject());
 }
 
 ProgramListItemComboBox::~ProgramListItemComboBox()
@@ -16,6 +16,22 @@ ProgramListItemComboBox::~ProgramListItemComboBox()
 void ProgramListItemComboBox::setSelected (bool isSelected)
 {
     setColour (textColourId, ProgramListColours::textFor (isSelected));
+}
+
+void ProgramListItemComboBox::colourChanged()
+{
+    const auto text = findColour (textColourId);
+
+    for (auto* child : getChildren())
+    {
+        if (auto* label = dynamic_cast<juce::Label*> (child))
+        {
+            label->setColour (juce::Label::textColourId, text);
+            label->setColour (juce::TextEditor::textColourId, text);
+        }
+    }
+
+    repaint();
 }
 
 void ProgramListItemComboBox::fillTuningItems()

@@ -24,8 +24,14 @@ public:
         row, the list or the window is taken in by a parent. */
     void parentHierarchyChanged() override {}
 
+    /** Gives the text label the box's text colour, the one colour the list
+        changes (as rows are selected), instead of making the label again as
+        the UI library's box does for any colour. */
+    void colourChanged() override;
+
 private:
-    ProgramListItemComboBoxLookAndFeel lookAndFeel;
+    /** One look and feel for all the boxes. */
+    juce::SharedResourcePointer<ProgramListItemComboBoxLookAndFeel> lookAndFeel;
     int programIndex = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgramListItemComboBox)
