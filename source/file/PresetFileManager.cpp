@@ -77,6 +77,29 @@ private:
     juce::File file;
     bool created = false;
 };
+
+/** A private temporary file holding the bytes; nothing when they could not
+    be written. */
+std::unique_ptr<PrivateTemporaryFile> writeToTemporaryFile (const juce::MemoryBlock& bytes)
+{
+    auto temporary = std::make_unique<PrivateTemporaryFile>();
+
+    if (! temporary->isValid())
+        return nullptr;
+
+    juce::FileOutputStream stream (temporary->getFile());
+
+    if (! stream.openedOk())
+        return nullptr;
+
+    const auto written = stream.write (bytes.getData(), bytes.getSize());
+    stream.flush();
+
+    if (! written || stream.getStatus().failed())
+        return nullptr;
+
+    return temporary;
+}
 } // namespace
 
 PresetFileManager::PresetFileManager()
@@ -221,6 +244,11 @@ bool PresetFileManager::installPresetFile (const juce::File& file)
     if (PresetFileReader (&pack).read (file) != readNoError)
         return false;
 
+    return installPack (file, pack);
+}
+
+bool PresetFileManager::installPack (const juce::File& file, x48061_data::PresetData& pack)
+{
     const auto dataID = pack.getInformation().DataID;
 
     if (const auto installed = findEntry (dataID); installed >= 0)
@@ -269,26 +297,34 @@ std::unique_ptr<x48061_data::PresetData> PresetFileManager::takeInstalledPack (c
 
 bool PresetFileManager::installPresetData (const juce::MemoryBlock& bytes)
 {
-    PrivateTemporaryFile temporary;
-
-    if (! temporary.isValid())
-        return false;
-
-    juce::FileOutputStream stream (temporary.getFile());
-
-    if (! stream.openedOk())
-        return false;
-
-    const auto written = stream.write (bytes.getData(), bytes.getSize());
-    stream.flush();
-
-    if (! written || stream.getStatus().failed())
-        return false;
-
-    return installPresetFile (temporary.getFile());
+    return installPresetData (bytes, std::nullopt);
 }
 
-bool PresetFileManager::installFactoryPresetIfNoneInstalled()
+bool PresetFileManager::installPresetData (const juce::MemoryBlock& bytes, std::optional<x48061_data::PresetData> alreadyRead)
+{
+    const auto temporary = writeToTemporaryFile (bytes);
+
+    if (temporary == nullptr)
+        return false;
+
+    if (alreadyRead.has_value())
+        return installPack (temporary->getFile(), *alreadyRead);
+
+    return installPresetFile (temporary->getFile());
+}
+
+std::optional<x48061_data::PresetData> PresetFileManager::readPresetData (const juce::MemoryBlock& bytes)
+{
+    const auto temporary = writeToTemporaryFile (bytes);
+    x48061_data::PresetData pack;
+
+    if (temporary == nullptr || PresetFileReader (&pack).read (temporary->getFile()) != readNoError)
+        return std::nullopt;
+
+    return pack;
+}
+
+bool PresetFileManager::installFactoryPresetIfNoneInstalled (std::optional<x48061_data::PresetData> alreadyRead)
 {
     if (getNumPresets() > 0)
         return true;
@@ -296,7 +332,7 @@ bool PresetFileManager::installFactoryPresetIfNoneInstalled()
     if (! factoryPresetProvider())
         return false;
 
-    return installPresetData (factoryPresetProvider()());
+    return installPresetData (factoryPresetProvider()(), std::move (alreadyRead));
 }
 
 void PresetFileManager::uninstallAll()

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 namespace
 {
@@ -97,6 +98,32 @@ TEST_F (PresetFileManagerTest, FirstStartInstallsTheFactoryPack)
     EXPECT_EQ (restart().getNumPresets(), 0);
     EXPECT_TRUE (manager().installFactoryPresetIfNoneInstalled());
     EXPECT_EQ (restart().getNumPresets(), 1);
+}
+
+TEST_F (PresetFileManagerTest, TheFactoryPackReadAheadOnAnotherThreadIsInstalledAsRead)
+{
+    std::optional<x48061_data::PresetData> readAhead;
+    std::thread ([&] { readAhead = PresetFileManager::readPresetData (factoryPack()); }).join();
+    ASSERT_TRUE (readAhead.has_value());
+    EXPECT_EQ (readAhead->getInformation().DataID, "Factory Preset");
+    const auto firstName = readAhead->getProgram (0).getName();
+
+    ASSERT_TRUE (manager().installFactoryPresetIfNoneInstalled (std::move (readAhead)));
+    const auto installed = presetFolder().getChildFile ("Factory Preset.itsrnpreset");
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (installed.loadFileAsData (bytes));
+    EXPECT_EQ (bytes, factoryPack()) << "the file is the pack's bytes";
+
+    const auto handedOn = manager().takeInstalledPack (installed);
+    ASSERT_NE (handedOn, nullptr);
+    EXPECT_EQ (handedOn->getProgram (0).getName(), firstName);
+    EXPECT_EQ (restart().getNumPresets(), 1);
+    EXPECT_EQ (manager().getDataID (0), "Factory Preset");
+
+    // Bytes that are no preset file read as nothing, and install nothing.
+    EXPECT_FALSE (PresetFileManager::readPresetData (juce::MemoryBlock ("no pack", 7)).has_value());
+    EXPECT_FALSE (manager().installPresetData (juce::MemoryBlock ("no pack", 7)));
+    EXPECT_EQ (manager().getNumPresets(), 1);
 }
 
 TEST_F (PresetFileManagerTest, APackJustInstalledReachesTheNextReloadWithoutBeingReadAgain)

@@ -27,6 +27,14 @@
 
 #include <iostream>
 
+namespace
+{
+juce::MemoryBlock factoryPresetBytes()
+{
+    return juce::MemoryBlock (FactoryPresetData::FactoryPreset_tsrnpreset, (size_t) FactoryPresetData::FactoryPreset_tsrnpresetSize);
+}
+} // namespace
+
 tessarineLibrarianApplication::tessarineLibrarianApplication()
     : startup (makeApplicationHooks())
 {
@@ -72,16 +80,13 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
     hooks.getMidiPortSettingsTarget = []() -> midi::MidiPortSettingsTarget* { return &midi::MidiDeviceManager::getInstance(); };
     hooks.startPortScan = [] { midi::MidiDeviceManager::getInstance().startScan(); };
 
-    hooks.installFactoryPresetsIfNoneInstalled = []
+    hooks.installFactoryPresetsIfNoneInstalled = [this]
     {
-        x48061_file::PresetFileManager::setFactoryPresetProvider ([]
-        {
-            return juce::MemoryBlock (FactoryPresetData::FactoryPreset_tsrnpreset,
-                                      (size_t) FactoryPresetData::FactoryPreset_tsrnpresetSize);
-        });
+        x48061_file::PresetFileManager::setFactoryPresetProvider (factoryPresetBytes);
+        auto alreadyRead = factoryPackReading.valid() ? factoryPackReading.get() : std::nullopt;
 
         // A failed installation is not reported at start-up.
-        x48061_file::PresetFileManager::getInstance().installFactoryPresetIfNoneInstalled();
+        x48061_file::PresetFileManager::getInstance().installFactoryPresetIfNoneInstalled (std::move (alreadyRead));
     };
 
     hooks.reloadPresetLibrary = [] { x48061_application::FileAccessProcessor().reloadPresetLibrary(); };
@@ -168,6 +173,12 @@ bool tessarineLibrarianApplication::startVirtualSynthesizer (const x48061_midi::
     return true;
 }
 
+void tessarineLibrarianApplication::startReadingFactoryPack()
+{
+    if (x48061_file::PresetFileManager::getInstance().getNumPresets() == 0)
+        factoryPackReading = std::async (std::launch::async, [] { return x48061_file::PresetFileManager::readPresetData (factoryPresetBytes()); });
+}
+
 void tessarineLibrarianApplication::endWithCommandLineError()
 {
     setApplicationReturnValue (2);
@@ -249,6 +260,7 @@ void tessarineLibrarianApplication::initialise (const juce::String& commandLine)
         return;
     }
 
+    startReadingFactoryPack();
     x48061_application::ApplicationStartupSequence::run (startup, commandLine);
 
     // The main window is drawn now instead of at the display's next refresh,

@@ -8,11 +8,14 @@
 #include "application/gui/ApplicationCommandFlows.h"
 #include "application/gui/NativeFilePicker.h"
 #include "application/gui/StartupScanListener.h"
+#include "data/PresetData.h"
 #include "midi/virtualsynth/VirtualSynthesizerSession.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <future>
 #include <memory>
+#include <optional>
 
 /** The application object: start-up, quit and shutdown of tessarine Patchbook. */
 class tessarineLibrarianApplication : public juce::JUCEApplication
@@ -44,6 +47,11 @@ private:
         be used. */
     bool startVirtualSynthesizer (const x48061_midi::VirtualSynthesizerOptions& options);
     void endVirtualSynthesizer();
+    /** When start-up will install the factory preset pack (no pack is
+        installed yet), starts reading it on a thread of its own, so that it
+        is read while the desktop is set up. */
+    void startReadingFactoryPack();
+
     /** Ends the program with status 2 before start-up has begun. */
     void endWithCommandLineError();
 
@@ -59,4 +67,5 @@ private:
     std::unique_ptr<x48061_midi::VirtualSynthesizerSession> virtualSynthesizer;
     std::unique_ptr<application::SingleInstanceChannel> instanceChannel;
     std::unique_ptr<application::TerminationSignalWatcher> terminationWatcher;
+    std::future<std::optional<x48061_data::PresetData>> factoryPackReading;
 };
