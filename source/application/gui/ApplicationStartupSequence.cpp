@@ -14,6 +14,7 @@
 #include "data/CBWXResource.h"
 #include "data/DataCenter.h"
 #include "ui/gui/ApplicationImages.h"
+#include "ui/gui/HeaderComponent.h"
 #include "ui/ModalDialogState.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -62,13 +63,15 @@ void ApplicationStartupSequence::chooseLanguageAndFonts()
     CurrentLanguageModel::getInstance().detectLanguage();
 
     // The interface's faces are found and read, and the main window's
-    // pictures decoded, on a thread of their own while the desktop is set
-    // up, which mostly waits for the desktop settings to say whether a dark
-    // colour scheme is on. Neither touches the other's work.
+    // pictures decoded (the header's resampled), on a thread of their own
+    // while the desktop is set up, which mostly waits for the desktop
+    // settings to say whether a dark colour scheme is on. Neither touches
+    // the other's work.
     const auto language = CurrentLanguageModel::getInstance().getLanguage();
     auto interfaceFaces = std::async (std::launch::async, [language]
     {
         ui::ApplicationImages::decodeMainWindowPictures();
+        HeaderComponent::preparePictures();
         const auto name = ApplicationTypeface::chooseInstalledName (language);
         return std::make_pair (name, ApplicationTypeface::readInterfaceFaces (name));
     });

@@ -5,6 +5,7 @@
 #include "data/DataChangeBroadcaster.h"
 #include "ui/ProgramDisplayText.h"
 #include "ui/gui/ApplicationImages.h"
+#include "ui/gui/ImageAtSize.h"
 
 namespace
 {
@@ -17,12 +18,6 @@ const juce::Rectangle<int> logoBounds { 20, 8, 220, 48 };
 const juce::Rectangle<int> displayPanelBounds { 254, 8, 264, 52 };
 
 const juce::Colour buttonOverlay { 0x25e4e4e4 };
-
-void drawScaled (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> area)
-{
-    g.drawImage (image, area.getX(), area.getY(), area.getWidth(), area.getHeight(),
-                 0, 0, image.getWidth(), image.getHeight());
-}
 } // namespace
 
 HeaderComponent::HeaderComponent (juce::ApplicationCommandManager& commandManager)
@@ -72,8 +67,14 @@ void HeaderComponent::paint (juce::Graphics& g)
 {
     g.setColour (juce::Colours::black);
     g.fillRect (screenBounds);
-    drawScaled (g, logo, logoBounds);
-    drawScaled (g, displayPanel, displayPanelBounds);
+    ui::ImageAtSize::draw (g, logo, logoBounds);
+    ui::ImageAtSize::draw (g, displayPanel, displayPanelBounds);
+}
+
+void HeaderComponent::preparePictures()
+{
+    ui::ImageAtSize::resampled (ui::ApplicationImages::getLogo(), logoBounds.getWidth(), logoBounds.getHeight());
+    ui::ImageAtSize::resampled (ui::ApplicationImages::getDisplayPanel(), displayPanelBounds.getWidth(), displayPanelBounds.getHeight());
 }
 
 void HeaderComponent::resized()

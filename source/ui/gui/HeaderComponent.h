@@ -22,6 +22,11 @@ public:
     explicit HeaderComponent (juce::ApplicationCommandManager& commandManager);
     ~HeaderComponent() override;
 
+    /** Resamples the logo and the display's bezel to the size the header
+        draws them at on a display whose pixels are the window's. Safe on any
+        thread: start-up does it while the desktop is set up. */
+    static void preparePictures();
+
     void paint (juce::Graphics& g) override;
     void resized() override;
 
