@@ -13,8 +13,10 @@ namespace ui
 {
 namespace
 {
-/** The kinds of font file the UI library reads. */
-const char* const libraryFileKinds = "ttf;pfb;pcf;otf";
+/** The kinds of font file the UI library reads, and font collections, which
+    it leaves out although FreeType reads them: Debian's Noto Sans CJK JP, the
+    Japanese face the package recommends first, comes only as a collection. */
+const char* const fontFileKinds = "ttf;pfb;pcf;otf;ttc;otc";
 
 struct NamedFace
 {
@@ -50,7 +52,7 @@ std::vector<NamedFace> facesOfFamily (const juce::String& family, bool ignoringC
 
     for (const auto& listed : FontFaceFiles::list (family))
     {
-        if (! listed.file.hasFileExtension (libraryFileKinds))
+        if (! listed.file.hasFileExtension (fontFileKinds))
             continue;
 
         FT_Face face = nullptr;

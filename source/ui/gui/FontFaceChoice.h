@@ -13,7 +13,8 @@ namespace ui
     faces, orders them, and takes for a font the face of its family in the
     style asked for, else "Regular", else the family's first. Here only the
     faces that the system's font configuration lists under the family are read
-    with FreeType, and ordered and chosen the same way. */
+    with FreeType, and ordered and chosen the same way. Unlike the library,
+    it also finds faces in font collections (.ttc, .otc). */
 class FontFaceChoice
 {
 public:
