@@ -82,6 +82,10 @@ std::vector<NamedFace> facesOfFamily (const juce::String& family, bool ignoringC
     return faces;
 }
 
+/** The UI library's list of default sans-serif families, the first installed
+    one being its choice; the list ends with a generic name, left out here,
+    that the library matches by part of a family name as a last resort. */
+const char* const sansSerifFamilies[] { "Verdana", "Bitstream Vera Sans", "Luxi Sans", "Liberation Sans", "DejaVu Sans" };
 } // namespace
 
 std::optional<FontFaceChoice::Face> FontFaceChoice::find (const juce::String& family, const juce::String& style)
@@ -99,19 +103,13 @@ std::optional<FontFaceChoice::Face> FontFaceChoice::find (const juce::String& fa
     return faces.front().face;
 }
 
-const juce::StringArray& FontFaceChoice::sansSerifFamilies()
-{
-    static const juce::StringArray families { "Verdana", "Bitstream Vera Sans", "Luxi Sans", "Liberation Sans", "DejaVu Sans" };
-    return families;
-}
-
 juce::String FontFaceChoice::defaultSansSerifFamily()
 {
     static const auto family = []
     {
-        for (const auto& candidate : sansSerifFamilies())
+        for (const auto* candidate : sansSerifFamilies)
             if (! facesOfFamily (candidate, true).empty())
-                return candidate;
+                return juce::String (candidate);
 
         return juce::String();
     }();

@@ -30,12 +30,6 @@ public:
         no installed face is of the family. */
     static std::optional<Face> find (const juce::String& family, const juce::String& style);
 
-    /** The families of the UI library's list of default sans-serif faces, the
-        first installed one being its choice; the list ends with a generic
-        name, left out here, that the library matches by part of a family
-        name as a last resort. */
-    static const juce::StringArray& sansSerifFamilies();
-
     /** The family the UI library makes its default sans-serif face of, read
         once; empty when no family of its list is installed, as the library
         then chooses among all its faces by part of a name. */
