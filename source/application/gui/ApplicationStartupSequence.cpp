@@ -63,20 +63,24 @@ void ApplicationStartupSequence::chooseLanguageAndFonts()
     CurrentLanguageModel::getInstance().detectLanguage();
 
     // The interface's faces are found and read, and the main window's
-    // pictures decoded (the header's resampled), on a thread of their own
+    // pictures decoded (the header's resampled), on two threads of their own
     // while the desktop is set up, which mostly waits for the desktop
     // settings to say whether a dark colour scheme is on. Neither touches
-    // the other's work.
+    // the other's work; one after the other they would outlast that wait.
     const auto language = CurrentLanguageModel::getInstance().getLanguage();
     auto interfaceFaces = std::async (std::launch::async, [language]
     {
-        ui::ApplicationImages::decodeMainWindowPictures();
-        HeaderComponent::preparePictures();
         const auto name = ApplicationTypeface::chooseInstalledName (language);
         return std::make_pair (name, ApplicationTypeface::readInterfaceFaces (name));
     });
+    auto pictures = std::async (std::launch::async, []
+    {
+        ui::ApplicationImages::decodeMainWindowPictures();
+        HeaderComponent::preparePictures();
+    });
     juce::Desktop::getInstance();
 
+    pictures.wait();
     auto [name, faces] = interfaceFaces.get();
     ApplicationTypeface::apply (name, std::move (faces));
 }

@@ -1,5 +1,7 @@
 #include "ui/gui/OutlineTypeface.h"
 
+#include <algorithm>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -204,7 +206,11 @@ void OutlineTypeface::readCharactersOfGlyphs()
     FT_UInt glyph = 0;
 
     for (auto code = FT_Get_First_Char (face, &glyph); glyph != 0; code = FT_Get_Next_Char (face, code, &glyph))
-        charactersOfGlyph[glyph].push_back ((juce::juce_wchar) code);
+        charactersOfGlyphs.emplace_back (glyph, (juce::juce_wchar) code);
+
+    // Stable, so that a glyph's characters keep the face's character order.
+    std::stable_sort (charactersOfGlyphs.begin(), charactersOfGlyphs.end(),
+                      [] (const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void OutlineTypeface::addKerning (juce::juce_wchar character, unsigned int glyphIndex)
@@ -234,15 +240,11 @@ void OutlineTypeface::addKerning (juce::juce_wchar character, unsigned int glyph
     if (partners == kerningPartners.end())
         return;
 
-    for (const auto rightGlyph : partners->second)
-        for (const auto rightCharacter : charactersOf (rightGlyph))
-            addPair (rightGlyph, rightCharacter);
-}
+    const auto byGlyph = [] (const auto& entry, unsigned int glyph) { return entry.first < glyph; };
 
-const std::vector<juce::juce_wchar>& OutlineTypeface::charactersOf (unsigned int glyphIndex) const
-{
-    static const std::vector<juce::juce_wchar> none;
-    const auto found = charactersOfGlyph.find (glyphIndex);
-    return found != charactersOfGlyph.end() ? found->second : none;
+    for (const auto rightGlyph : partners->second)
+        for (auto entry = std::lower_bound (charactersOfGlyphs.begin(), charactersOfGlyphs.end(), rightGlyph, byGlyph);
+             entry != charactersOfGlyphs.end() && entry->first == rightGlyph; ++entry)
+            addPair (rightGlyph, entry->second);
 }
 } // namespace ui

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ui
@@ -37,7 +38,6 @@ private:
     void readKerningTable();
     void addKerning (juce::juce_wchar character, unsigned int glyphIndex);
     void readCharactersOfGlyphs();
-    const std::vector<juce::juce_wchar>& charactersOf (unsigned int glyphIndex) const;
 
     std::unique_ptr<FreeType> freeType;
     float unitsPerHeight = 1.0f;
@@ -50,8 +50,10 @@ private:
         are asked about every character, as the UI library does. */
     bool kerningOfEveryCharacter = false;
 
-    /** Which characters each glyph draws, for faces with a kerning table. */
-    std::unordered_map<unsigned int, std::vector<juce::juce_wchar>> charactersOfGlyph;
+    /** Which characters each glyph draws, for faces with a kerning table:
+        (glyph, character) pairs sorted by glyph. One flat list, because a
+        face maps thousands of characters and it is read at every start. */
+    std::vector<std::pair<unsigned int, juce::juce_wchar>> charactersOfGlyphs;
 
     JUCE_DECLARE_NON_COPYABLE (OutlineTypeface)
 };
