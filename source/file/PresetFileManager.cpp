@@ -297,34 +297,11 @@ std::unique_ptr<x48061_data::PresetData> PresetFileManager::takeInstalledPack (c
 
 bool PresetFileManager::installPresetData (const juce::MemoryBlock& bytes)
 {
-    return installPresetData (bytes, std::nullopt);
-}
-
-bool PresetFileManager::installPresetData (const juce::MemoryBlock& bytes, std::optional<x48061_data::PresetData> alreadyRead)
-{
     const auto temporary = writeToTemporaryFile (bytes);
-
-    if (temporary == nullptr)
-        return false;
-
-    if (alreadyRead.has_value())
-        return installPack (temporary->getFile(), *alreadyRead);
-
-    return installPresetFile (temporary->getFile());
+    return temporary != nullptr && installPresetFile (temporary->getFile());
 }
 
-std::optional<x48061_data::PresetData> PresetFileManager::readPresetData (const juce::MemoryBlock& bytes)
-{
-    const auto temporary = writeToTemporaryFile (bytes);
-    x48061_data::PresetData pack;
-
-    if (temporary == nullptr || PresetFileReader (&pack).read (temporary->getFile()) != readNoError)
-        return std::nullopt;
-
-    return pack;
-}
-
-bool PresetFileManager::installFactoryPresetIfNoneInstalled (std::optional<x48061_data::PresetData> alreadyRead)
+bool PresetFileManager::installFactoryPresetIfNoneInstalled()
 {
     if (getNumPresets() > 0)
         return true;
@@ -332,7 +309,7 @@ bool PresetFileManager::installFactoryPresetIfNoneInstalled (std::optional<x4806
     if (! factoryPresetProvider())
         return false;
 
-    return installPresetData (factoryPresetProvider()(), std::move (alreadyRead));
+    return installPresetData (factoryPresetProvider()());
 }
 
 void PresetFileManager::uninstallAll()

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace x48061_file
 {
@@ -35,20 +34,14 @@ public:
     bool installPresetFile (const juce::File& file);
     bool installPresetData (const juce::MemoryBlock& bytes);
 
-    /** Reads a preset file image into a pack as installing it would; nothing
-        when it does not read as one. Safe on any thread: start-up reads the
-        factory pack while the desktop is set up. */
-    static std::optional<x48061_data::PresetData> readPresetData (const juce::MemoryBlock& bytes);
-
     /** The pack that the last install put into that file, as it was read to
         be installed; given once, so that the file is not read again right
         away. Nothing for any other file. */
     std::unique_ptr<x48061_data::PresetData> takeInstalledPack (const juce::File& file);
 
     /** Installs the factory pack when no pack is installed; false when that
-        was needed and failed. A pack already read from the factory pack's
-        bytes (readPresetData) is installed without reading them again. */
-    bool installFactoryPresetIfNoneInstalled (std::optional<x48061_data::PresetData> alreadyRead = std::nullopt);
+        was needed and failed. */
+    bool installFactoryPresetIfNoneInstalled();
 
     /** Deletes the preset folder with everything in it. */
     void uninstallAll();
@@ -75,7 +68,6 @@ private:
     juce::File chooseNewPackFile (const juce::String& dataID) const;
     bool writeIndex() const;
     bool installPack (const juce::File& file, x48061_data::PresetData& pack);
-    bool installPresetData (const juce::MemoryBlock& bytes, std::optional<x48061_data::PresetData> alreadyRead);
     static bool copyOver (const juce::File& source, const juce::File& target);
     void keepInstalledPack (const juce::File& target, x48061_data::PresetData& pack);
 

@@ -100,28 +100,27 @@ TEST_F (PresetFileManagerTest, FirstStartInstallsTheFactoryPack)
     EXPECT_EQ (restart().getNumPresets(), 1);
 }
 
-TEST_F (PresetFileManagerTest, TheFactoryPackReadAheadOnAnotherThreadIsInstalledAsRead)
+TEST_F (PresetFileManagerTest, TheFactoryPackInstalledOnAnotherThreadReachesThisOne)
 {
-    std::optional<x48061_data::PresetData> readAhead;
-    std::thread ([&] { readAhead = PresetFileManager::readPresetData (factoryPack()); }).join();
-    ASSERT_TRUE (readAhead.has_value());
-    EXPECT_EQ (readAhead->getInformation().DataID, "Factory Preset");
-    const auto firstName = readAhead->getProgram (0).getName();
+    // Start-up installs the pack on a thread of its own; the message thread
+    // then reloads the presets from what it wrote.
+    ASSERT_EQ (manager().getNumPresets(), 0);
+    bool installed = false;
+    std::thread ([&] { installed = manager().installFactoryPresetIfNoneInstalled(); }).join();
+    ASSERT_TRUE (installed);
 
-    ASSERT_TRUE (manager().installFactoryPresetIfNoneInstalled (std::move (readAhead)));
-    const auto installed = presetFolder().getChildFile ("Factory Preset.itsrnpreset");
+    const auto file = presetFolder().getChildFile ("Factory Preset.itsrnpreset");
     juce::MemoryBlock bytes;
-    ASSERT_TRUE (installed.loadFileAsData (bytes));
+    ASSERT_TRUE (file.loadFileAsData (bytes));
     EXPECT_EQ (bytes, factoryPack()) << "the file is the pack's bytes";
 
-    const auto handedOn = manager().takeInstalledPack (installed);
+    const auto handedOn = manager().takeInstalledPack (file);
     ASSERT_NE (handedOn, nullptr);
-    EXPECT_EQ (handedOn->getProgram (0).getName(), firstName);
+    EXPECT_EQ (handedOn->getInformation().DataID, "Factory Preset");
     EXPECT_EQ (restart().getNumPresets(), 1);
     EXPECT_EQ (manager().getDataID (0), "Factory Preset");
 
-    // Bytes that are no preset file read as nothing, and install nothing.
-    EXPECT_FALSE (PresetFileManager::readPresetData (juce::MemoryBlock ("no pack", 7)).has_value());
+    // Bytes that are no preset file install nothing.
     EXPECT_FALSE (manager().installPresetData (juce::MemoryBlock ("no pack", 7)));
     EXPECT_EQ (manager().getNumPresets(), 1);
 }

@@ -82,11 +82,11 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
 
     hooks.installFactoryPresetsIfNoneInstalled = [this]
     {
-        x48061_file::PresetFileManager::setFactoryPresetProvider (factoryPresetBytes);
-        auto alreadyRead = factoryPackReading.valid() ? factoryPackReading.get() : std::nullopt;
-
         // A failed installation is not reported at start-up.
-        x48061_file::PresetFileManager::getInstance().installFactoryPresetIfNoneInstalled (std::move (alreadyRead));
+        if (factoryPackInstalling.valid())
+            factoryPackInstalling.get();
+        else
+            x48061_file::PresetFileManager::getInstance().installFactoryPresetIfNoneInstalled();
     };
 
     hooks.reloadPresetLibrary = [] { x48061_application::FileAccessProcessor().reloadPresetLibrary(); };
@@ -173,10 +173,15 @@ bool tessarineLibrarianApplication::startVirtualSynthesizer (const x48061_midi::
     return true;
 }
 
-void tessarineLibrarianApplication::startReadingFactoryPack()
+void tessarineLibrarianApplication::startInstallingFactoryPack()
 {
-    if (x48061_file::PresetFileManager::getInstance().getNumPresets() == 0)
-        factoryPackReading = std::async (std::launch::async, [] { return x48061_file::PresetFileManager::readPresetData (factoryPresetBytes()); });
+    auto& presets = x48061_file::PresetFileManager::getInstance();
+    x48061_file::PresetFileManager::setFactoryPresetProvider (factoryPresetBytes);
+
+    // Nothing else uses the preset files until the install step has waited
+    // for this thread.
+    if (presets.getNumPresets() == 0)
+        factoryPackInstalling = std::async (std::launch::async, [&presets] { presets.installFactoryPresetIfNoneInstalled(); });
 }
 
 void tessarineLibrarianApplication::endWithCommandLineError()
@@ -260,7 +265,7 @@ void tessarineLibrarianApplication::initialise (const juce::String& commandLine)
         return;
     }
 
-    startReadingFactoryPack();
+    startInstallingFactoryPack();
     x48061_application::ApplicationStartupSequence::run (startup, commandLine);
 
     // The main window is drawn now instead of at the display's next refresh,

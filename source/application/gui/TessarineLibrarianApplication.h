@@ -8,14 +8,12 @@
 #include "application/gui/ApplicationCommandFlows.h"
 #include "application/gui/NativeFilePicker.h"
 #include "application/gui/StartupScanListener.h"
-#include "data/PresetData.h"
 #include "midi/virtualsynth/VirtualSynthesizerSession.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <future>
 #include <memory>
-#include <optional>
 
 /** The application object: start-up, quit and shutdown of tessarine Patchbook. */
 class tessarineLibrarianApplication : public juce::JUCEApplication
@@ -48,9 +46,10 @@ private:
     bool startVirtualSynthesizer (const x48061_midi::VirtualSynthesizerOptions& options);
     void endVirtualSynthesizer();
     /** When start-up will install the factory preset pack (no pack is
-        installed yet), starts reading it on a thread of its own, so that it
-        is read while the desktop is set up. */
-    void startReadingFactoryPack();
+        installed yet), starts installing it on a thread of its own, so that
+        the file work is done while the desktop is set up; start-up's install
+        step waits for it. */
+    void startInstallingFactoryPack();
 
     /** Ends the program with status 2 before start-up has begun. */
     void endWithCommandLineError();
@@ -67,5 +66,5 @@ private:
     std::unique_ptr<x48061_midi::VirtualSynthesizerSession> virtualSynthesizer;
     std::unique_ptr<application::SingleInstanceChannel> instanceChannel;
     std::unique_ptr<application::TerminationSignalWatcher> terminationWatcher;
-    std::future<std::optional<x48061_data::PresetData>> factoryPackReading;
+    std::future<void> factoryPackInstalling;
 };
