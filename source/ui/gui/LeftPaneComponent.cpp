@@ -16,7 +16,6 @@ LeftPaneComponent::LeftPaneComponent()
     addAndMakeVisible (programList);
 
     preferencesDataChanged();
-    setSize (840, 400);
     application::PreferencesDataChangeBroadcaster::getInstance().addListener (this);
 }
 

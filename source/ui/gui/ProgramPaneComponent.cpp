@@ -4,7 +4,6 @@ ProgramPaneComponent::ProgramPaneComponent (const x48061_ui::MainWindowConnectio
     : x48061_ui::MainWindowTarget (connections)
 {
     addAndMakeVisible (leftPane);
-    setSize (840, 400);
 }
 
 void ProgramPaneComponent::resized()
