@@ -47,7 +47,6 @@ juce::Range<int> opaqueColumns (const juce::Image& image)
 TEST (ApplicationImagesTest, EveryPictureHasItsSize)
 {
     const std::pair<std::function<juce::Image()>, juce::Rectangle<int>> pictures[] = {
-        { ApplicationImages::getIcon, { 256, 256 } },
         { ApplicationImages::getLogo, { 504, 104 } },
         { ApplicationImages::getDisplayPanel, { 528, 104 } },
         { ApplicationImages::getHeaderButton, { 160, 48 } },
@@ -138,11 +137,6 @@ TEST (ApplicationImagesTest, HeaderAndAboutPicturesLeaveRoomForWhatIsDrawnOnThem
     for (int y = 368; y < 392; y += 4)
         for (int x = 16; x < 590; x += 8)
             ASSERT_GT (splash.getPixelAt (x, y).getPerceivedBrightness(), 0.85f) << x << ", " << y;
-
-    // The window icon is a solid tile with a transparent margin.
-    const auto icon = ApplicationImages::getIcon();
-    EXPECT_GT (alphaAt (icon, 128, 128), 0.99f);
-    EXPECT_LT (alphaAt (icon, 2, 2), 0.01f);
 }
 
 TEST (ImageTextButtonTest, WritesItsTextCentredOverItsImage)

@@ -264,7 +264,6 @@ void paintPitchClassLit (juce::Graphics& g, int pitchClass)
 std::vector<Picture> makePictures()
 {
     std::vector<Picture> pictures {
-        { "AppIcon.png", 256, 256, paintIcon },
         { "Logo.png", 504, 104, paintLogo },
         { "DisplayPanel.png", 528, 104, paintDisplayPanel },
         { "HeaderButton.png", 160, 48, [] (auto& g, auto area) { paintHeaderButton (g, area, false); } },

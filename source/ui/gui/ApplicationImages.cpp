@@ -45,7 +45,6 @@ const std::array<EmbeddedPicture, 12> pitchClassLit {
 };
 } // namespace
 
-juce::Image ApplicationImages::getIcon() { return load ({ AppIcon_png, AppIcon_pngSize }); }
 juce::Image ApplicationImages::getLogo() { return load ({ Logo_png, Logo_pngSize }); }
 juce::Image ApplicationImages::getDisplayPanel() { return load ({ DisplayPanel_png, DisplayPanel_pngSize }); }
 juce::Image ApplicationImages::getHeaderButton() { return load ({ HeaderButton_png, HeaderButton_pngSize }); }
@@ -63,7 +62,7 @@ juce::Image ApplicationImages::getPitchClassLit (int pitchClass) { return loadOf
 
 void ApplicationImages::decodeMainWindowPictures()
 {
-    for (const auto& picture : { getIcon, getLogo, getDisplayPanel, getHeaderButton, getHeaderButtonPressed })
+    for (const auto& picture : { getLogo, getDisplayPanel, getHeaderButton, getHeaderButtonPressed })
         picture();
 }
 } // namespace ui

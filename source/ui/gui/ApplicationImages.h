@@ -10,11 +10,8 @@ namespace ui
 class ApplicationImages
 {
 public:
-    /** The window icon, 256 x 256. */
-    static juce::Image getIcon();
-
-    /** Decodes the pictures the main window shows as it opens (the icon and
-        the header's) into the image cache, where the main window finds them.
+    /** Decodes the pictures the main window shows as it opens (the header's)
+        into the image cache, where the main window finds them.
         Safe on any thread: start-up runs it while the desktop is set up. */
     static void decodeMainWindowPictures();
 

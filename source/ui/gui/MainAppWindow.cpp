@@ -5,7 +5,6 @@
 #include "data/DataEditStatus.h"
 #include "data/LastSavedFileStatus.h"
 #include "ui/MainWindowTitle.h"
-#include "ui/gui/ApplicationImages.h"
 #include "ui/gui/TooltipWindowManager.h"
 
 namespace
@@ -36,7 +35,6 @@ MainAppWindow::MainAppWindow (const x48061_ui::MainWindowConnections& connection
     addKeyListener (commandManager.getKeyMappings());
     updateTitle();
     setResizable (true, false);
-    setIcon (ui::ApplicationImages::getIcon());
 
     addToDesktop();
     setVisible (true);

@@ -3,7 +3,6 @@
 #include "application/PreferencesData.h"
 #include "application/PreferencesKeys.h"
 #include "data/CBWXResource.h"
-#include "ui/gui/ApplicationImages.h"
 #include "ui/gui/PresetListComponent.h"
 #include "ui/gui/PresetWindowManager.h"
 
@@ -33,7 +32,6 @@ PresetWindow::PresetWindow (juce::KeyListener* keys)
     setResizable (true, false);
     setResizeLimits (minimumSize, minimumSize, largestSize, largestSize);
     restoreBounds();
-    setIcon (ui::ApplicationImages::getIcon());
 
     if (commandKeys != nullptr)
         addKeyListener (commandKeys);
