@@ -9,13 +9,19 @@
 
 namespace
 {
+/** The named fonts, registered before the list's parts look theirs up as
+    they are made. */
+struct NamedFontsRegistered
+{
+    NamedFontsRegistered() { ui::FontLibrary::getInstance().registerNamedFonts(); }
+};
+
 /** The program list as the PROGRAM tab shows it (840 x 330, rows 25 high),
     drawn into an image instead of a window. */
 struct ProgramListBench
 {
     ProgramListBench()
     {
-        ui::FontLibrary::getInstance().registerNamedFonts();
         list.setLookAndFeel (&lookAndFeel);
         list.setHeaderHeight (28);
         list.setRowHeight (25);
@@ -49,6 +55,7 @@ struct ProgramListBench
         list.paintEntireComponent (g, true);
     }
 
+    NamedFontsRegistered fonts;
     x48061_ui::ProgramListView view;
     x48061_ui::ProgramListController controller;
     x48061_ui::ProgramListLookAndFeel lookAndFeel;
