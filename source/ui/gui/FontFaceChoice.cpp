@@ -6,6 +6,8 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <tuple>
 #include <vector>
 
@@ -39,40 +41,71 @@ auto libraryOrder (const NamedFace& named)
     return std::make_tuple (normalcy, style, named.monospaced, named.face.index, named.face.file);
 }
 
+/** What FreeType reads of a face: its names, and whether it is scalable and
+    fixed-width. */
+struct FaceNames
+{
+    juce::String family, style;
+    bool scalable = false;
+    bool monospaced = false;
+};
+
+/** FreeType's reading of a face, made once per face for the whole run (as
+    the UI library reads each font file once): a family is looked up several
+    times at start-up (the default family's check, then each style), and
+    every opening of a face maps and parses its file again. Nothing when
+    FreeType cannot read the face. */
+std::optional<FaceNames> readFaceNames (const juce::File& file, int index)
+{
+    static std::mutex lock;
+    static std::map<std::pair<juce::String, int>, std::optional<FaceNames>> read;
+    static FT_Library library = []
+    {
+        FT_Library opened = nullptr;
+        return FT_Init_FreeType (&opened) == 0 ? opened : nullptr;
+    }();
+
+    const std::scoped_lock locked (lock);
+    const auto [entry, isNew] = read.try_emplace ({ file.getFullPathName(), index });
+
+    if (! isNew || library == nullptr)
+        return entry->second;
+
+    FT_Face face = nullptr;
+
+    if (FT_New_Face (library, file.getFullPathName().toRawUTF8(), index, &face) == 0)
+    {
+        if (face->family_name != nullptr && face->style_name != nullptr)
+            entry->second = FaceNames { juce::String::fromUTF8 (face->family_name), juce::String::fromUTF8 (face->style_name),
+                                        (face->face_flags & FT_FACE_FLAG_SCALABLE) != 0,
+                                        (face->face_flags & FT_FACE_FLAG_FIXED_WIDTH) != 0 };
+
+        FT_Done_Face (face);
+    }
+
+    return entry->second;
+}
+
 /** The scalable faces whose FreeType family name is the one given, as the
     UI library orders them. The library finds a face by its family's exact
     name, and tells whether a family is installed regardless of case. */
 std::vector<NamedFace> facesOfFamily (const juce::String& family, bool ignoringCase)
 {
     std::vector<NamedFace> faces;
-    FT_Library library = nullptr;
-
-    if (FT_Init_FreeType (&library) != 0)
-        return faces;
 
     for (const auto& listed : FontFaceFiles::list (family))
     {
         if (! listed.file.hasFileExtension (fontFileKinds))
             continue;
 
-        FT_Face face = nullptr;
+        const auto names = readFaceNames (listed.file, listed.index);
 
-        if (FT_New_Face (library, listed.file.getFullPathName().toRawUTF8(), listed.index, &face) != 0)
-            continue;
-
-        const auto name = juce::String::fromUTF8 (face->family_name);
-
-        if ((face->face_flags & FT_FACE_FLAG_SCALABLE) != 0 && face->family_name != nullptr && face->style_name != nullptr
-            && (ignoringCase ? name.equalsIgnoreCase (family) : name == family))
+        if (names.has_value() && names->scalable
+            && (ignoringCase ? names->family.equalsIgnoreCase (family) : names->family == family))
         {
-            faces.push_back ({ { listed.file, listed.index, name, juce::String::fromUTF8 (face->style_name) },
-                               (face->face_flags & FT_FACE_FLAG_FIXED_WIDTH) != 0 });
+            faces.push_back ({ { listed.file, listed.index, names->family, names->style }, names->monospaced });
         }
-
-        FT_Done_Face (face);
     }
-
-    FT_Done_FreeType (library);
 
     std::sort (faces.begin(), faces.end(), [] (const NamedFace& a, const NamedFace& b)
     {

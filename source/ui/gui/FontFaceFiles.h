@@ -6,8 +6,8 @@
 
 namespace ui
 {
-/** Where the installed font faces are, as the system's font configuration
-    lists them. */
+/** Where the installed font faces are: the faces in the folders the UI
+    library reads, as the system's font caches list them. */
 class FontFaceFiles
 {
 public:
