@@ -71,17 +71,23 @@ double secondsSince (juce::int64 ticks)
 
 /** A window counts as painted once a fifth of it is no longer the black of a
     window that has nothing drawn in it yet. (The main window's program list
-    is black itself; its menu bar, header and tabs are not.) */
-bool isPainted (const juce::Image& image)
+    is black itself; its menu bar, header and tabs are not.) Every eighth
+    pixel of every eighth row is looked at; only those rows are read from the
+    display, as reading the whole window at every look takes the display
+    server and this program tens of milliseconds, which the program being
+    timed would otherwise share its processors with. */
+bool isPainted (const test::X11Display& x11, test::X11Display::Window window)
 {
-    if (! image.isValid())
+    const auto rows = x11.captureWindowRows (window, 8);
+
+    if (! rows.isValid())
         return false;
 
     int drawn = 0, all = 0;
 
-    for (int y = 0; y < image.getHeight(); y += 8)
-        for (int x = 0; x < image.getWidth(); x += 8, ++all)
-            drawn += image.getPixelAt (x, y).getARGB() != 0xff000000u ? 1 : 0;
+    for (int y = 0; y < rows.getHeight(); ++y)
+        for (int x = 0; x < rows.getWidth(); x += 8, ++all)
+            drawn += rows.getPixelAt (x, y).getARGB() != 0xff000000u ? 1 : 0;
 
     return drawn * 5 > all;
 }
@@ -92,7 +98,7 @@ std::optional<test::X11Display::Window> waitForPaintedWindow (const test::X11Dis
     const auto painted = test::runMessageLoopUntil ([&]
     {
         window = x11.findMappedWindowTitled (pid, title);
-        return window.has_value() && isPainted (x11.captureWindow (*window));
+        return window.has_value() && isPainted (x11, *window);
     }, timeoutMs);
 
     return painted ? window : std::nullopt;

@@ -129,6 +129,29 @@ juce::Image X11Display::captureWindow (Window window) const
     return capture (window, getBounds (window).withZeroOrigin());
 }
 
+juce::Image X11Display::captureWindowRows (Window window, int step) const
+{
+    const auto bounds = getBounds (window).withZeroOrigin();
+
+    if (bounds.isEmpty() || step < 1)
+        return {};
+
+    juce::Image rows (juce::Image::RGB, bounds.getWidth(), (bounds.getHeight() + step - 1) / step, false);
+
+    for (int row = 0; row < rows.getHeight(); ++row)
+    {
+        const auto line = capture (window, { 0, row * step, bounds.getWidth(), 1 });
+
+        if (! line.isValid())
+            return {};
+
+        for (int x = 0; x < bounds.getWidth(); ++x)
+            rows.setPixelAt (x, row, line.getPixelAt (x, 0));
+    }
+
+    return rows;
+}
+
 juce::Image X11Display::capture (Window window, juce::Rectangle<int> area) const
 {
     if (area.isEmpty())

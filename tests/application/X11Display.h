@@ -40,6 +40,12 @@ public:
     /** What a window shows, as a picture (invalid when it cannot be read). */
     juce::Image captureWindow (Window window) const;
 
+    /** What a window shows on every step-th row, the first included, as a
+        picture of those rows one above the other (invalid when it cannot be
+        read): for watching a window in a loop without copying all of it,
+        which would slow down the program being watched. */
+    juce::Image captureWindowRows (Window window, int step) const;
+
     /** The window that the window manager has made the active one (0 when
         none or no window manager). */
     Window getActiveWindow() const;
