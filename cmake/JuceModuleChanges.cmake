@@ -1,5 +1,5 @@
 # The JUCE modules are compiled from a copy in the build folder that carries
-# two changes to the Linux window system of JUCE 7.0.5:
+# four changes to the Linux window system of JUCE 7.0.5:
 #
 # 1. A window's repaint timer stops once nothing waits to be drawn. JUCE runs
 #    it at the display's refresh rate (100 Hz where the display names none) for
@@ -11,6 +11,13 @@
 #    paints) moves events into that queue, and the loop's poll on the
 #    connection cannot see them: a key press or a close request would wait for
 #    the next byte from the X server.
+#
+# 3. A window's size limits and position given to the window manager are its
+#    client area's, as its bounds are (JUCE took the frame off the limits, and
+#    placed a window not yet framed off by its frame).
+# 4. A window's title is also set as the UTF-8 _NET_WM_NAME that window lists
+#    and task bars read, and the application can name the window a dialog
+#    belongs to (WM_TRANSIENT_FOR), which JUCE has no call for.
 #
 # And one change to its components: a component's colour is stored under a
 # property name that JUCE 7.0.5 looks up in its string pool at every colour
@@ -129,6 +136,118 @@ patchbook_change_juce_text(windowSystem juce_linux_XWindowSystem.cpp
 "        linuxEventLoopFdWithQueuedEvents = nullptr;
         LinuxEventLoop::unregisterFdCallback (X11Symbols::getInstance()->xConnectionNumber (display));
 ")
+# A window's title is also its UTF-8 _NET_WM_NAME, the name that task bars
+# and window lists of today's desktops read (JUCE sets the older WM_NAME only).
+patchbook_change_juce_text(windowSystem juce_linux_XWindowSystem.cpp
+"        X11Symbols::getInstance()->xSetWMName (display, windowH, &nameProperty);
+        X11Symbols::getInstance()->xSetWMIconName (display, windowH, &nameProperty);
+"
+"        X11Symbols::getInstance()->xSetWMName (display, windowH, &nameProperty);
+        X11Symbols::getInstance()->xSetWMIconName (display, windowH, &nameProperty);
+
+        for (const auto* name : { \"_NET_WM_NAME\", \"_NET_WM_ICON_NAME\" })
+            xchangeProperty (windowH, XWindowSystemUtilities::Atoms::getCreating (display, name),
+                             XWindowSystemUtilities::Atoms::getCreating (display, \"UTF8_STRING\"), 8,
+                             title.toRawUTF8(), (int) title.getNumBytesAsUTF8());
+")
+# A window's size limits are those of its client area, which is what the
+# window's bounds and its constrainer measure; JUCE took the frame off them
+# once the frame was known, so an 840-pixel window with a 1-pixel frame was
+# held to 838.
+patchbook_change_juce_text(windowSystem juce_linux_XWindowSystem.cpp
+"            const auto windowBorder = [&]() -> BorderSize<int>
+            {
+                if (const auto& frameSize = peer.getFrameSizeIfPresent())
+                    return *frameSize;
+
+                return {};
+            }();
+
+            const auto factor       = peer.getPlatformScaleFactor();
+            const auto leftAndRight = windowBorder.getLeftAndRight();
+            const auto topAndBottom = windowBorder.getTopAndBottom();
+            hints->min_width  = jmax (1, (int) (factor * c->getMinimumWidth())  - leftAndRight);
+            hints->max_width  = jmax (1, (int) (factor * c->getMaximumWidth())  - leftAndRight);
+            hints->min_height = jmax (1, (int) (factor * c->getMinimumHeight()) - topAndBottom);
+            hints->max_height = jmax (1, (int) (factor * c->getMaximumHeight()) - topAndBottom);"
+"            const auto factor = peer.getPlatformScaleFactor();
+            hints->min_width  = jmax (1, (int) (factor * c->getMinimumWidth()));
+            hints->max_width  = jmax (1, (int) (factor * c->getMaximumWidth()));
+            hints->min_height = jmax (1, (int) (factor * c->getMinimumHeight()));
+            hints->max_height = jmax (1, (int) (factor * c->getMaximumHeight()));")
+# A window's position is its client area's (static gravity): JUCE moved a
+# window to its place before the window manager had framed it, so the frame
+# went where the client should be and the client landed off by the frame,
+# the saved place creeping at every start; later moves subtracted the frame
+# by hand. Now the window manager puts the client area itself in its place.
+patchbook_change_juce_text(windowSystem juce_linux_XWindowSystem.cpp
+"            hints->flags  = USSize | USPosition;
+            hints->x      = newBounds.getX();
+            hints->y      = newBounds.getY();
+            hints->width  = newBounds.getWidth();
+            hints->height = newBounds.getHeight();
+            X11Symbols::getInstance()->xSetWMNormalHints (display, windowH, hints.get());
+        }
+
+        const auto nativeWindowBorder = [&]() -> BorderSize<int>
+        {
+            if (const auto& frameSize = peer->getFrameSizeIfPresent())
+                return frameSize->multipliedBy (peer->getPlatformScaleFactor());
+
+            return {};
+        }();
+
+        X11Symbols::getInstance()->xMoveResizeWindow (display, windowH,
+                                                      newBounds.getX() - nativeWindowBorder.getLeft(),
+                                                      newBounds.getY() - nativeWindowBorder.getTop(),"
+"            hints->flags  = USSize | USPosition | PWinGravity;
+            hints->x      = newBounds.getX();
+            hints->y      = newBounds.getY();
+            hints->width  = newBounds.getWidth();
+            hints->height = newBounds.getHeight();
+            hints->win_gravity = StaticGravity;
+            X11Symbols::getInstance()->xSetWMNormalHints (display, windowH, hints.get());
+        }
+
+        X11Symbols::getInstance()->xMoveResizeWindow (display, windowH,
+                                                      newBounds.getX(),
+                                                      newBounds.getY(),")
+patchbook_change_juce_text(windowSystem juce_linux_XWindowSystem.cpp
+"            hints->flags = PMinSize | PMaxSize;
+        }
+
+        X11Symbols::getInstance()->xSetWMNormalHints (display, windowH, hints.get());"
+"            hints->flags = PMinSize | PMaxSize;
+        }
+
+        hints->flags |= PWinGravity;
+        hints->win_gravity = StaticGravity;
+        X11Symbols::getInstance()->xSetWMNormalHints (display, windowH, hints.get());")
+# The application names the window a dialog belongs to (WM_TRANSIENT_FOR), so
+# that the window manager keeps the dialog above it and gives it the frame of
+# a dialog; JUCE has no such call.
+patchbook_change_juce_text(windowSystem juce_linux_XWindowSystem.cpp
+"void XWindowSystem::setTitle (::Window windowH, const String& title) const
+{"
+"void linuxSetWindowTransientFor (::Window windowH, ::Window ownerH)
+{
+    auto* windowSystem = XWindowSystem::getInstanceWithoutCreating();
+    auto* display = windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
+
+    if (display == nullptr || windowH == 0)
+        return;
+
+    XWindowSystemUtilities::ScopedXLock xLock;
+
+    if (ownerH != 0)
+        X11Symbols::getInstance()->xChangeProperty (display, windowH, XA_WM_TRANSIENT_FOR, XA_WINDOW, 32, PropModeReplace,
+                                                    (const unsigned char*) &ownerH, 1);
+    else
+        X11Symbols::getInstance()->xDeleteProperty (display, windowH, XA_WM_TRANSIENT_FOR);
+}
+
+void XWindowSystem::setTitle (::Window windowH, const String& title) const
+{")
 patchbook_write_juce_file(juce_gui_basics/native/x11/juce_linux_XWindowSystem.cpp "${windowSystem}")
 
 file(READ "${JUCE_MODULES_DIR}/juce_gui_basics/native/juce_linux_Windowing.cpp" windowing)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the dependencies, checks that includes follow the layers, builds
-# everything in Release mode (what users run) and runs all tests, then builds
+# everything in Release mode (what users run) and runs all tests and the
+# real-MIDI stage (tools/real-midi-stage.sh), then builds
 # and runs the tests again in Debug mode with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Tests run with an empty HOME that must stay empty.
 # Exits non-zero on the first failure. Prints how long each stage took.
@@ -56,6 +57,9 @@ stage "layer check" tools/check-layers
 stage "configure" cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=Release
 stage "build" cmake --build build/ci -j "${jobs}"
 stage "test" run_tests build/ci
+# The Release build's patchbook through the ALSA sequencer of a QEMU guest,
+# against the virtual synthesizer on the raw MIDI side of virtual cards.
+stage "real MIDI (guest)" tools/real-midi-stage.sh build/ci
 stage "configure (sanitizers)" cmake -S . -B build/ci-sanitize -DCMAKE_BUILD_TYPE=Debug \
     -DPATCHBOOK_SANITIZE=ON -DPATCHBOOK_BUILD_BENCHMARKS=OFF
 stage "build (sanitizers)" cmake --build build/ci-sanitize -j "${jobs}"

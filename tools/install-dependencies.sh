@@ -9,6 +9,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xclip zenity xdotool openbox fonts-dejavu-core fonts-dejavu-extra fonts-ipafont-gothic
     unzip python3 locales gdb
+    qemu-system-x86 busybox-static kmod cpio xz-utils zstd
 )
 
 SUDO=""

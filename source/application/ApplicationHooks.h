@@ -31,6 +31,10 @@ struct ApplicationHooks
     std::function<void()> reloadPresetLibrary;
     std::function<void()> showPresetWindow;
 
+    /** Offers the recovery copy that a run which did not end properly left;
+        true when the library was restored from it. */
+    std::function<bool()> offerLibraryRecovery;
+
     // Main window: creating it opens the MIDI ports, deleting it closes them.
     std::function<void()> createMainWindow;
     std::function<void()> bringMainWindowToFront;

@@ -1,9 +1,16 @@
 #include "application/ApplicationQuitFlow.h"
 
+#include "ui/ModalDialogState.h"
+
 namespace x48061_application
 {
 bool ApplicationQuitFlow::mayQuit (ApplicationHooks& hooks, bool bringMainWindowToFront)
 {
+    // Refused without a word, as every command is while a dialog is open: a
+    // communication window in particular is left through its own Cancel.
+    if (ui::ModalDialogState::getInstance().isOpen())
+        return false;
+
     if (bringMainWindowToFront && hooks.bringMainWindowToFront != nullptr)
         hooks.bringMainWindowToFront();
 

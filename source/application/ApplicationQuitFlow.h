@@ -4,8 +4,9 @@
 
 namespace x48061_application
 {
-/** Whether a quit request may end the application: the user is asked about
-    unsaved changes first and may stay. */
+/** Whether a quit request may end the application: never while a dialog is
+    open; otherwise the user is asked about unsaved changes first and may
+    stay. */
 class ApplicationQuitFlow
 {
 public:

@@ -34,7 +34,8 @@ void ApplicationStartupProcess::handleAsyncUpdate()
     if (startupCompleted)
         return;
 
-    if (! fileOpenedFromCommandLine && PreferencesData::getInstance().getBool (PreferencesKeys::autoReceive, true)
+    // A received library would replace the restored one.
+    if (! fileOpenedFromCommandLine && ! libraryRestored && PreferencesData::getInstance().getBool (PreferencesKeys::autoReceive, true)
         && hooks.invokeReceiveAll != nullptr)
         hooks.invokeReceiveAll();
 

@@ -8,7 +8,8 @@ namespace x48061_application
 {
 /** Completes start-up once: after the automatic port scan (or at once when
     there is none) it runs "Receive all", unless automatic receiving is off or
-    the command line opened a library or program file. Holds the hooks that
+    the command line opened a library or program file, or the library was
+    restored from a recovery copy. Holds the hooks that
     connect the shell to the other subsystems. */
 class ApplicationStartupProcess : private juce::AsyncUpdater
 {
@@ -21,6 +22,9 @@ public:
     /** Set by the command line when it handled a library or program file. */
     void markFileOpenedFromCommandLine() noexcept { fileOpenedFromCommandLine = true; }
     bool wasFileOpenedFromCommandLine() const noexcept { return fileOpenedFromCommandLine; }
+
+    /** Set when the library was restored from a recovery copy. */
+    void markLibraryRestored() noexcept { libraryRestored = true; }
 
     bool isStartupCompleted() const noexcept { return startupCompleted; }
 
@@ -36,6 +40,7 @@ private:
 
     ApplicationHooks hooks;
     bool fileOpenedFromCommandLine = false;
+    bool libraryRestored = false;
     bool startupCompleted = false;
 };
 } // namespace x48061_application

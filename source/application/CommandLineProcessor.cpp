@@ -3,6 +3,7 @@
 #include "ui/ModalDialogState.h"
 
 #include <iostream>
+#include <string>
 
 namespace x48061_application
 {
@@ -55,21 +56,23 @@ void CommandLineProcessor::process (const juce::String& commandLine)
 
 juce::StringArray CommandLineProcessor::tokenise (const juce::String& commandLine)
 {
+    // Split as UTF-8 bytes, which no multi-byte character can confuse with a
+    // space or a quote, so that a long command line costs its length only.
     juce::StringArray tokens;
-    juce::String current;
+    std::string current;
     bool quoted = false;
 
-    for (const auto character : commandLine)
+    for (const auto* byte = commandLine.toRawUTF8(); *byte != 0; ++byte)
     {
-        if (character == '"')
+        if (*byte == '"')
             quoted = ! quoted;
-        else if (character == ' ' && ! quoted)
-            tokens.add (std::exchange (current, {}));
+        else if (*byte == ' ' && ! quoted)
+            tokens.add (juce::String::fromUTF8 (std::exchange (current, {}).c_str()));
         else
-            current += character;
+            current += *byte;
     }
 
-    tokens.add (current);
+    tokens.add (juce::String::fromUTF8 (current.c_str()));
     tokens.removeEmptyStrings();
     return tokens;
 }
@@ -96,7 +99,7 @@ void CommandLineProcessor::openLibrary (const juce::File& file)
         return;
 
     if (const auto result = operations->openLibrary (file); result != 0)
-        operations->showReadError (result);
+        operations->showReadError (result, file);
 }
 
 void CommandLineProcessor::loadProgram (const juce::File& file)
@@ -117,7 +120,7 @@ void CommandLineProcessor::loadProgram (const juce::File& file)
         return reportUnavailable (file);
 
     if (const auto result = operations->loadProgram (file, program); result != 0)
-        operations->showReadError (result);
+        operations->showReadError (result, file);
 }
 
 void CommandLineProcessor::importPresetFile (const juce::File& file)
@@ -130,7 +133,7 @@ void CommandLineProcessor::importPresetFile (const juce::File& file)
         return reportUnavailable (file);
 
     if (const auto result = operations->importPresetFile (file); result != 0)
-        operations->showReadError (result);
+        operations->showReadError (result, file);
 }
 
 void CommandLineProcessor::reportUnavailable (const juce::File& file)

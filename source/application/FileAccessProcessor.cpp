@@ -1,5 +1,6 @@
 #include "application/FileAccessProcessor.h"
 
+#include "application/LibraryFileSnapshot.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
@@ -12,6 +13,7 @@
 #include "data/SetTuneOctDataAction.h"
 #include "data/SetTuneScaleDataAction.h"
 #include "data/TransactionNames.h"
+#include "file/BoundedFileReader.h"
 #include "file/FileResultCodes.h"
 #include "file/LibraryFileReader.h"
 #include "file/LibraryFileWriter.h"
@@ -46,6 +48,10 @@ void performTransaction (const char* name, juce::UndoableAction* action)
 }
 } // namespace
 
+FileAccessProcessor::FileAccessProcessor (file::EntryChecksums checksumsToUse) : checksums (checksumsToUse)
+{
+}
+
 void FileAccessProcessor::announceCurrentLibraryProgram()
 {
     auto& current = x48061_data::CurrentProgramData::getInstance();
@@ -57,6 +63,7 @@ void FileAccessProcessor::announceCurrentLibraryProgram()
 void FileAccessProcessor::replaceLibrary (const x48061_data::LibraryData& newLibrary, const juce::String& path)
 {
     library().copyFrom (newLibrary);
+    LibraryFileSnapshot::getInstance().forget();
     startDocument (path);
 }
 
@@ -72,16 +79,37 @@ void FileAccessProcessor::startDocument (const juce::String& path)
 void FileAccessProcessor::newLibrary()
 {
     library().initialise();
+    LibraryFileSnapshot::getInstance().forget();
     startDocument ({});
 }
 
 int FileAccessProcessor::openLibrary (const juce::File& file)
 {
+    // Taken before the read: a change made while the file is read is then
+    // noticed at the next save instead of being overwritten.
+    const auto snapshot = file::FileSnapshot::take (file);
     x48061_data::LibraryData loaded;
-    const auto result = x48061_file::LibraryFileReader (&loaded).read (file);
+    const auto result = x48061_file::LibraryFileReader (&loaded, checksums).read (file);
 
     if (result == x48061_file::readNoError)
+    {
         replaceLibrary (loaded, file.getFullPathName());
+        LibraryFileSnapshot::getInstance().remember (file, snapshot);
+    }
+
+    return result;
+}
+
+int FileAccessProcessor::restoreLibrary (const juce::File& copy, const juce::String& libraryPath)
+{
+    x48061_data::LibraryData loaded;
+    const auto result = x48061_file::LibraryFileReader (&loaded).read (copy);
+
+    if (result == x48061_file::readNoError)
+    {
+        replaceLibrary (loaded, libraryPath);
+        application::DataEditStatus::getInstance().setModified (true);
+    }
 
     return result;
 }
@@ -92,6 +120,7 @@ int FileAccessProcessor::saveLibrary (const juce::File& file)
 
     if (result == x48061_file::writeNoError)
     {
+        LibraryFileSnapshot::getInstance().remember (file, file::FileSnapshot::take (file));
         application::LastSavedFileStatus::getInstance().setLastSavedFile (file.getFullPathName());
         application::DataEditStatus::getInstance().setModified (false);
     }
@@ -102,7 +131,7 @@ int FileAccessProcessor::saveLibrary (const juce::File& file)
 int FileAccessProcessor::loadProgram (const juce::File& file, int programIndex)
 {
     x48061_data::ProgramData program;
-    const auto result = x48061_file::ProgramFileReader (&program).read (file);
+    const auto result = x48061_file::ProgramFileReader (&program, checksums).read (file);
 
     if (result == x48061_file::readNoError)
         performTransaction (x48061_action::TransactionNames::loadProgram,
@@ -119,7 +148,7 @@ int FileAccessProcessor::saveProgram (const juce::File& file, int programIndex)
 int FileAccessProcessor::loadTuneScale (const juce::File& file, int scale)
 {
     x48061_data::TuneScaleData data;
-    const auto result = x48061_file::TuneScaleFileReader (&data).read (file);
+    const auto result = x48061_file::TuneScaleFileReader (&data, checksums).read (file);
 
     if (result == x48061_file::readNoError)
         performTransaction (x48061_action::TransactionNames::loadTuneScale,
@@ -131,7 +160,7 @@ int FileAccessProcessor::loadTuneScale (const juce::File& file, int scale)
 int FileAccessProcessor::loadTuneOct (const juce::File& file, int octave)
 {
     x48061_data::TuneOctData data;
-    const auto result = x48061_file::TuneOctFileReader (&data).read (file);
+    const auto result = x48061_file::TuneOctFileReader (&data, checksums).read (file);
 
     if (result == x48061_file::readNoError)
         performTransaction (x48061_action::TransactionNames::loadTuneOct,
@@ -196,7 +225,8 @@ int FileAccessProcessor::exportMap (const juce::File& file)
 int FileAccessProcessor::importPresetFile (const juce::File& file)
 {
     if (! x48061_file::PresetFileManager::getInstance().installPresetFile (file))
-        return x48061_file::readErrorFailedToImportPresetData;
+        return file.exists() && ! file::BoundedFileReader::isRegularFile (file) ? x48061_file::readErrorOpenFile
+                                                                                : x48061_file::readErrorFailedToImportPresetData;
 
     // The new pack was read before it was installed. A pack installed earlier
     // that cannot be read any more is left out of the list, and is no failure

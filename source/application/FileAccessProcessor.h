@@ -2,6 +2,7 @@
 
 #include "data/LibraryData.h"
 #include "data/PresetInformation.h"
+#include "file/EntryChecksums.h"
 
 #include <juce_core/juce_core.h>
 
@@ -15,10 +16,17 @@ namespace x48061_application
 class FileAccessProcessor
 {
 public:
+    /** What the reads do with archive entries whose CRC-32 does not match. */
+    FileAccessProcessor() = default;
+    explicit FileAccessProcessor (file::EntryChecksums checksums);
+
     /** The library becomes initial records, as a new untitled document. */
     void newLibrary();
 
     int openLibrary (const juce::File& file);
+    /** Opens a recovery copy as the library it was made of: titled with that
+        library's path (empty: untitled) and modified. */
+    int restoreLibrary (const juce::File& copy, const juce::String& libraryPath);
     int saveLibrary (const juce::File& file);
 
     int loadProgram (const juce::File& file, int programIndex);
@@ -40,7 +48,7 @@ public:
     int exportMap (const juce::File& file);
 
     /** Installs a preset pack and lists the installed packs again; 29 when
-        the pack cannot be installed. */
+        the pack cannot be installed, 1 when it is not a regular file. */
     int importPresetFile (const juce::File& file);
     /** Reads every installed pack into the preset library, leaving out those
         that cannot be read, and tells the preset views. Returns the read
@@ -51,6 +59,8 @@ public:
     int importToneDrafterFile (const juce::File& file);
 
 private:
+    file::EntryChecksums checksums = file::EntryChecksums::verify;
+
     /** Puts a library that was read in place of the data center's library,
         as a new document (startDocument). */
     static void replaceLibrary (const x48061_data::LibraryData& library, const juce::String& path);

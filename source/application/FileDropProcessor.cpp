@@ -42,7 +42,7 @@ void FileDropProcessor::drop (const juce::StringArray& files)
                 return;
 
             if (const auto result = operations.openLibrary (file); result != 0)
-                operations.showReadError (result);
+                operations.showReadError (result, file);
 
             return;
         }
@@ -55,7 +55,7 @@ void FileDropProcessor::drop (const juce::StringArray& files)
                 return;
 
             if (const auto result = operations.loadProgram (file, selected.front()); result != 0)
-                operations.showReadError (result);
+                operations.showReadError (result, file);
 
             return;
         }
@@ -63,7 +63,7 @@ void FileDropProcessor::drop (const juce::StringArray& files)
         if (hasExtension (path, Names::presetExtension))
         {
             if (const auto result = operations.importPresetFile (file); result != 0)
-                operations.showReadError (result);
+                operations.showReadError (result, file);
 
             return;
         }

@@ -2,6 +2,11 @@
 
 #include "application/PreferencesKeys.h"
 #include "file/ApplicationDataFolder.h"
+#include "file/BoundedFileReader.h"
+#include "file/BoundedXmlParser.h"
+
+#include <cstdio>
+#include <limits>
 
 namespace x48061_preferences
 {
@@ -9,6 +14,42 @@ namespace
 {
 const juce::Identifier rootName ("PreferencesData");
 const juce::Identifier valueAttribute ("Value");
+
+// Window coordinates as the window system holds them (16 bits); sizes are
+// fitted to the screen where the window is made.
+constexpr int coordinateLimit = 32767;
+
+struct IntegerRange
+{
+    const char* key;
+    int minimum, maximum;
+};
+
+const IntegerRange integerRanges[] {
+    { PreferencesKeys::programListHeight, 20, 40 },
+    { PreferencesKeys::mainWindowPositionX, -coordinateLimit, coordinateLimit },
+    { PreferencesKeys::mainWindowPositionY, -coordinateLimit, coordinateLimit },
+    { PreferencesKeys::mainWindowWidth, 0, coordinateLimit },
+    { PreferencesKeys::mainWindowHeight, 0, coordinateLimit },
+    { PreferencesKeys::presetWindowPositionX, -coordinateLimit, coordinateLimit },
+    { PreferencesKeys::presetWindowPositionY, -coordinateLimit, coordinateLimit },
+    { PreferencesKeys::presetWindowWidth, 0, coordinateLimit },
+    { PreferencesKeys::presetWindowHeight, 0, coordinateLimit },
+};
+
+/** The text as a number within the key's range (any int for other keys). */
+int clampedInteger (juce::StringRef key, const juce::String& text)
+{
+    auto minimum = (juce::int64) std::numeric_limits<int>::min();
+    auto maximum = (juce::int64) std::numeric_limits<int>::max();
+
+    for (const auto& range : integerRanges)
+        if (juce::String (range.key).equalsIgnoreCase (key))
+            minimum = range.minimum, maximum = range.maximum;
+
+    // Read wide, so that a number beyond int cannot wrap into the range.
+    return (int) juce::jlimit (minimum, maximum, text.getLargeIntValue());
+}
 
 std::unique_ptr<juce::XmlElement> makeEmptyRoot()
 {
@@ -28,9 +69,29 @@ PreferencesData::~PreferencesData()
 
 void PreferencesData::load()
 {
-    auto parsed = juce::parseXML (getFile());
+    const auto file = getFile();
+    juce::MemoryBlock bytes;
+    const auto outcome = file::BoundedFileReader::read (file, file::BoundedXmlParser::maxTextLength, bytes);
+    root = makeEmptyRoot();
 
-    root = parsed != nullptr && parsed->hasTagName (rootName.toString()) ? std::move (parsed) : makeEmptyRoot();
+    if (outcome == file::BoundedFileReader::Outcome::missing)
+        return;
+
+    if (outcome == file::BoundedFileReader::Outcome::read)
+        if (auto parsed = file::BoundedXmlParser::parse (bytes); parsed != nullptr && parsed->hasTagName (rootName.toString()))
+        {
+            root = std::move (parsed);
+            return;
+        }
+
+    // Kept for the user to look at; renamed as it is, a link included, and
+    // the defaults are written in its place at the end. A folder is no file
+    // and stays where it is.
+    if (file.isDirectory())
+        return;
+
+    const auto damaged = file.getSiblingFile (file.getFileName() + damagedSuffix);
+    std::rename (file.getFullPathName().toRawUTF8(), damaged.getFullPathName().toRawUTF8());
 }
 
 bool PreferencesData::save() const
@@ -58,7 +119,7 @@ int PreferencesData::getInt (juce::StringRef key, int defaultValue) const
     if (element == nullptr || ! element->hasAttribute (valueAttribute.toString()))
         return defaultValue;
 
-    return element->getStringAttribute (valueAttribute).getIntValue();
+    return clampedInteger (key, element->getStringAttribute (valueAttribute));
 }
 
 juce::String PreferencesData::getString (juce::StringRef key, const juce::String& defaultValue) const

@@ -19,11 +19,14 @@ class PreferencesData : public Singleton<PreferencesData>
 {
 public:
     static constexpr int defaultProgramListHeight = 25;
+    /** Added to the name of a file that could not be read, kept beside it. */
+    static constexpr const char* damagedSuffix = ".damaged";
 
     ~PreferencesData() override;
 
     /** Replaces the values in memory with those of the file; a missing,
-        empty or malformed file gives no values at all. */
+        empty or malformed file gives no values at all, and a file that
+        cannot be read is moved aside (damagedSuffix). */
     void load();
 
     /** Writes every value to the file through a temporary file in the same
@@ -31,6 +34,8 @@ public:
     bool save() const;
 
     bool getBool (juce::StringRef key, bool defaultValue) const;
+    /** A stored number is clamped to its key's range (any int for keys
+        without one); the default is returned as it is. */
     int getInt (juce::StringRef key, int defaultValue) const;
     juce::String getString (juce::StringRef key, const juce::String& defaultValue) const;
 

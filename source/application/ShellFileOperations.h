@@ -19,7 +19,7 @@ public:
     virtual int loadProgram (const juce::File& file, int programNumber) = 0;
     virtual int importPresetFile (const juce::File& file) = 0;
 
-    /** The error alert of a read result code. */
-    virtual void showReadError (int code) = 0;
+    /** The error alert of a read result code for the file. */
+    virtual void showReadError (int code, const juce::File& file) = 0;
 };
 } // namespace x48061_application

@@ -1,5 +1,7 @@
 #include "application/SingleInstanceChannel.h"
 
+#include "file/UserRuntimeFolder.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,17 +13,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace application
 {
 namespace
 {
-constexpr int maxConnections = 8;
 constexpr int handOverTimeoutMilliseconds = 3000;
-
-juce::File socketFileIn (const juce::File& folder)
-{
-    return folder.getChildFile ("instance.socket");
-}
 
 bool makeSocketAddress (const juce::File& socketFile, sockaddr_un& address)
 {
@@ -57,6 +55,50 @@ bool writeAll (int fd, const void* data, size_t size)
     return true;
 }
 
+/** Command lines come from any process of the user: text that is not
+    UTF-8 (overlong forms, surrogates and values beyond U+10FFFF included),
+    or holds a NUL, is nobody's command line. */
+bool isCommandLineText (const char* text, size_t size)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*> (text);
+
+    for (size_t i = 0; i < size;)
+    {
+        const auto lead = bytes[i];
+        const auto length = lead < 0x80 ? 1 : (lead >= 0xC2 && lead <= 0xDF) ? 2 : (lead >= 0xE0 && lead <= 0xEF) ? 3
+                          : (lead >= 0xF0 && lead <= 0xF4) ? 4 : 0;
+
+        if (lead == 0 || length == 0 || i + (size_t) length > size)
+            return false;
+
+        juce::uint32 value = length == 1 ? lead : (lead & (0x7F >> length));
+
+        for (int k = 1; k < length; ++k)
+        {
+            if ((bytes[i + (size_t) k] & 0xC0) != 0x80)
+                return false;
+
+            value = (value << 6) | (bytes[i + (size_t) k] & 0x3F);
+        }
+
+        const juce::uint32 smallest[] { 0, 0, 0x80, 0x800, 0x10000 };
+
+        if (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return false;
+
+        i += (size_t) length;
+    }
+
+    return true;
+}
+
+/** Milliseconds from now until the deadline, 0 when it has passed. */
+int millisecondsUntil (juce::uint32 deadline)
+{
+    const auto left = (juce::int32) (deadline - juce::Time::getMillisecondCounter());
+    return juce::jmax (0, (int) left);
+}
+
 bool peerIsSameUser (int fd)
 {
     ucred credentials {};
@@ -79,16 +121,26 @@ SingleInstanceChannel::SingleInstanceChannel (const juce::File& channelFolder)
 
 SingleInstanceChannel::~SingleInstanceChannel()
 {
+    if (server.joinable())
+    {
+        const char stop = 0;
+        [[maybe_unused]] const auto written = ::write (wakePipe[1], &stop, 1);
+        server.join();
+    }
+
     cancelPendingUpdate();
 
-    while (! connections.empty())
-        closeConnection (connections.begin()->first);
+    for (const auto& connection : connections)
+        ::close (connection.fd);
+
+    for (const auto fd : wakePipe)
+        if (fd >= 0)
+            ::close (fd);
 
     if (listenFd >= 0)
     {
-        juce::LinuxEventLoop::unregisterFdCallback (listenFd);
         ::close (listenFd);
-        ::unlink (socketFileIn (folder).getFullPathName().toRawUTF8());
+        ::unlink (getSocketFile (folder).getFullPathName().toRawUTF8());
     }
 
     if (lockFd >= 0)
@@ -97,11 +149,12 @@ SingleInstanceChannel::~SingleInstanceChannel()
 
 juce::File SingleInstanceChannel::getDefaultFolder()
 {
-    if (const auto* runtime = std::getenv ("XDG_RUNTIME_DIR"); runtime != nullptr && juce::File::isAbsolutePath (runtime))
-        return juce::File (runtime).getChildFile ("tessarine-patchbook");
+    return file::UserRuntimeFolder::get();
+}
 
-    return juce::File::getSpecialLocation (juce::File::tempDirectory)
-        .getChildFile ("tessarine-patchbook-" + juce::String ((int) ::getuid()));
+juce::File SingleInstanceChannel::getSocketFile (const juce::File& channelFolder)
+{
+    return channelFolder.getChildFile ("instance.socket");
 }
 
 SingleInstanceChannel::Role SingleInstanceChannel::claim (const juce::String& commandLine,
@@ -120,14 +173,9 @@ SingleInstanceChannel::Role SingleInstanceChannel::claim (const juce::String& co
 
 bool SingleInstanceChannel::prepareFolder() const
 {
-    const auto path = folder.getFullPathName().toStdString();
-    ::mkdir (path.c_str(), 0700);
-
     // The folder must be ours, not a link, and closed to everybody else, or
     // another user could plant a socket that takes our command lines.
-    struct stat status {};
-    return ::lstat (path.c_str(), &status) == 0 && S_ISDIR (status.st_mode) && status.st_uid == ::getuid()
-        && (status.st_mode & 077) == 0;
+    return file::UserRuntimeFolder::prepare (folder);
 }
 
 bool SingleInstanceChannel::takeLock()
@@ -148,7 +196,7 @@ bool SingleInstanceChannel::takeLock()
 bool SingleInstanceChannel::startListening()
 {
     sockaddr_un address {};
-    const auto socketFile = socketFileIn (folder);
+    const auto socketFile = getSocketFile (folder);
 
     if (! makeSocketAddress (socketFile, address))
         return false;
@@ -159,7 +207,7 @@ bool SingleInstanceChannel::startListening()
     listenFd = ::socket (AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
 
     if (listenFd < 0 || ::bind (listenFd, reinterpret_cast<sockaddr*> (&address), sizeof (address)) != 0
-        || ::listen (listenFd, maxConnections) != 0)
+        || ::listen (listenFd, maxConnections) != 0 || ::pipe2 (wakePipe, O_CLOEXEC) != 0)
     {
         if (listenFd >= 0)
             ::close (listenFd);
@@ -168,7 +216,7 @@ bool SingleInstanceChannel::startListening()
         return false;
     }
 
-    juce::LinuxEventLoop::registerFdCallback (listenFd, [this] (int) { acceptConnections(); });
+    server = std::thread ([this] { serve(); });
     return true;
 }
 
@@ -176,7 +224,7 @@ bool SingleInstanceChannel::handOver (const juce::String& commandLine) const
 {
     sockaddr_un address {};
 
-    if (! makeSocketAddress (socketFileIn (folder), address))
+    if (! makeSocketAddress (getSocketFile (folder), address))
         return false;
 
     const auto bytes = commandLine.toStdString();
@@ -184,7 +232,9 @@ bool SingleInstanceChannel::handOver (const juce::String& commandLine) const
     if (bytes.size() > maxCommandLineBytes)
         return false;
 
-    // The running instance may still be starting up and not listen yet.
+    // The running instance may still be starting up and not listen yet, or
+    // may have pushed this connection out for newer ones: try again until
+    // the deadline.
     const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) handOverTimeoutMilliseconds;
 
     for (;;)
@@ -196,22 +246,77 @@ bool SingleInstanceChannel::handOver (const juce::String& commandLine) const
 
         if (::connect (fd, reinterpret_cast<sockaddr*> (&address), sizeof (address)) == 0)
         {
-            setTimeouts (fd, handOverTimeoutMilliseconds);
+            setTimeouts (fd, juce::jmax (1, millisecondsUntil (deadline)));
+
+            if (! peerIsSameUser (fd))
+            {
+                ::close (fd);
+                return false;
+            }
 
             const auto length = juce::ByteOrder::swapIfBigEndian ((juce::uint32) bytes.size());
             char acknowledgement = 0;
-            const auto delivered = peerIsSameUser (fd) && writeAll (fd, &length, sizeof (length))
-                                && writeAll (fd, bytes.data(), bytes.size()) && ::recv (fd, &acknowledgement, 1, 0) == 1;
+            const auto delivered = writeAll (fd, &length, sizeof (length)) && writeAll (fd, bytes.data(), bytes.size())
+                                && ::recv (fd, &acknowledgement, 1, 0) == 1;
             ::close (fd);
-            return delivered;
+
+            if (delivered)
+                return true;
+        }
+        else
+        {
+            ::close (fd);
         }
 
-        ::close (fd);
-
-        if (juce::Time::getMillisecondCounter() >= deadline)
+        if (millisecondsUntil (deadline) == 0)
             return false;
 
         juce::Thread::sleep (20);
+    }
+}
+
+void SingleInstanceChannel::serve()
+{
+    std::vector<pollfd> watched;
+
+    for (;;)
+    {
+        watched.assign ({ { wakePipe[0], POLLIN, 0 }, { listenFd, POLLIN, 0 } });
+        auto timeout = -1;
+
+        for (const auto& connection : connections)
+        {
+            watched.push_back ({ connection.fd, POLLIN, 0 });
+            const auto left = millisecondsUntil (connection.deadline);
+            timeout = timeout < 0 ? left : juce::jmin (timeout, left);
+        }
+
+        if (::poll (watched.data(), (nfds_t) watched.size(), timeout) < 0 && errno != EINTR)
+            return;
+
+        if (watched[0].revents != 0)
+            return; // the channel is going
+
+        // Served in the order of the poll, then dropped when done.
+        std::vector<int> done;
+
+        for (size_t i = 0; i < connections.size(); ++i)
+            if (watched[i + 2].revents != 0 && ! readFrom (connections[i]))
+                done.push_back (connections[i].fd);
+
+        const auto isDone = [&done] (const Connection& connection)
+        {
+            return std::find (done.begin(), done.end(), connection.fd) != done.end() || millisecondsUntil (connection.deadline) == 0;
+        };
+
+        for (const auto& connection : connections)
+            if (isDone (connection))
+                ::close (connection.fd);
+
+        connections.erase (std::remove_if (connections.begin(), connections.end(), isDone), connections.end());
+
+        if ((watched[1].revents & POLLIN) != 0)
+            acceptConnections();
     }
 }
 
@@ -224,42 +329,41 @@ void SingleInstanceChannel::acceptConnections()
         if (fd < 0)
             return;
 
-        if (! peerIsSameUser (fd) || (int) connections.size() >= maxConnections)
+        if (! peerIsSameUser (fd))
         {
             ::close (fd);
             continue;
         }
 
-        connections[fd] = {};
-        juce::LinuxEventLoop::registerFdCallback (fd, [this] (int readyFd) { readFrom (readyFd); });
+        // Idle connections must not keep a real start out: the newest
+        // connection pushes out the oldest.
+        if ((int) connections.size() >= maxConnections)
+        {
+            ::close (connections.front().fd);
+            connections.erase (connections.begin());
+        }
+
+        connections.push_back ({ fd, juce::Time::getMillisecondCounter() + (juce::uint32) connectionTimeoutMilliseconds, {} });
     }
 }
 
-void SingleInstanceChannel::readFrom (int connectionFd)
+bool SingleInstanceChannel::readFrom (Connection& connection)
 {
-    const auto found = connections.find (connectionFd);
-
-    if (found == connections.end())
-        return;
-
-    auto& received = found->second.received;
+    auto& received = connection.received;
     char buffer[4096];
 
     for (;;)
     {
-        const auto count = ::recv (connectionFd, buffer, sizeof (buffer), 0);
+        const auto count = ::recv (connection.fd, buffer, sizeof (buffer), 0);
 
         if (count < 0 && errno == EINTR)
             continue;
 
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return; // the rest comes later
+            return true; // the rest comes later
 
         if (count <= 0)
-        {
-            closeConnection (connectionFd); // the sender gave up before the end
-            return;
-        }
+            return false; // the sender gave up before the end
 
         received.append (buffer, (size_t) count);
 
@@ -269,35 +373,37 @@ void SingleInstanceChannel::readFrom (int connectionFd)
         const auto length = juce::ByteOrder::littleEndianInt (received.getData());
 
         if (length > maxCommandLineBytes || received.getSize() > sizeof (juce::uint32) + length)
+            return false;
+
+        if (received.getSize() < sizeof (juce::uint32) + length)
+            continue;
+
+        const auto* text = static_cast<const char*> (received.getData()) + sizeof (juce::uint32);
+
+        if (! isCommandLineText (text, length))
+            return false;
+
         {
-            closeConnection (connectionFd);
-            return;
+            const std::scoped_lock lock (pendingLock);
+            pendingCommandLines.add (juce::String::fromUTF8 (text, (int) length));
         }
 
-        if (received.getSize() == sizeof (juce::uint32) + length)
-        {
-            pendingCommandLines.add (juce::String::fromUTF8 (static_cast<const char*> (received.getData()) + sizeof (juce::uint32),
-                                                             (int) length));
-            const char acknowledgement = 1;
-            writeAll (connectionFd, &acknowledgement, 1);
-            closeConnection (connectionFd);
-            triggerAsyncUpdate();
-            return;
-        }
+        triggerAsyncUpdate();
+        const char acknowledgement = 1;
+        ::send (connection.fd, &acknowledgement, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        return false;
     }
-}
-
-void SingleInstanceChannel::closeConnection (int connectionFd)
-{
-    juce::LinuxEventLoop::unregisterFdCallback (connectionFd);
-    ::close (connectionFd);
-    connections.erase (connectionFd);
 }
 
 void SingleInstanceChannel::handleAsyncUpdate()
 {
-    // Run outside the descriptor callbacks: a command line may open dialogs.
-    const auto commandLines = std::exchange (pendingCommandLines, {});
+    // Run outside the server thread: a command line may open dialogs.
+    juce::StringArray commandLines;
+
+    {
+        const std::scoped_lock lock (pendingLock);
+        commandLines = std::exchange (pendingCommandLines, {});
+    }
 
     for (const auto& commandLine : commandLines)
         if (callback != nullptr)

@@ -3,7 +3,9 @@
 #include <juce_events/juce_events.h>
 
 #include <functional>
-#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace application
 {
@@ -11,8 +13,14 @@ namespace application
     later start to it. The first instance holds a lock in a folder that only
     its user may enter and listens there on a local socket; a later start finds
     the lock taken, sends its command line over the socket and ends. Only
-    processes of the same user are served. Command lines reach the callback
-    asynchronously on the message thread. */
+    processes of the same user are served.
+
+    Connections are served on a thread of the channel's own, so that no
+    sender can hold up the message thread: a message is at most
+    maxCommandLineBytes long, a connection gets connectionTimeoutMilliseconds
+    to deliver it, a connection beyond maxConnections pushes out the oldest,
+    and text that is not valid UTF-8 is refused. Command lines reach the
+    callback asynchronously on the message thread. */
 class SingleInstanceChannel : private juce::AsyncUpdater
 {
 public:
@@ -35,12 +43,20 @@ public:
         the temporary folder when the session has no runtime folder. */
     static juce::File getDefaultFolder();
 
-    /** The longest command line that is handed over. */
-    static constexpr juce::uint32 maxCommandLineBytes = 1u << 20;
+    /** The socket a running instance listens on, in the channel's folder. */
+    static juce::File getSocketFile (const juce::File& folder);
+
+    /** The longest command line that is handed over: many paths of the
+        longest length a path may have. */
+    static constexpr juce::uint32 maxCommandLineBytes = 64 * 1024;
+    static constexpr int maxConnections = 8;
+    static constexpr int connectionTimeoutMilliseconds = 2000;
 
 private:
     struct Connection
     {
+        int fd = -1;
+        juce::uint32 deadline = 0;
         juce::MemoryBlock received;
     };
 
@@ -48,15 +64,21 @@ private:
     bool takeLock();
     bool startListening();
     bool handOver (const juce::String& commandLine) const;
+
+    void serve();
     void acceptConnections();
-    void readFrom (int connectionFd);
-    void closeConnection (int connectionFd);
+    /** False when the connection is done with (delivered, refused or gone). */
+    bool readFrom (Connection& connection);
     void handleAsyncUpdate() override;
 
     juce::File folder;
     int lockFd = -1;
     int listenFd = -1;
-    std::map<int, Connection> connections;
+    int wakePipe[2] { -1, -1 };
+    std::thread server;
+    std::vector<Connection> connections; // the server thread's own
+
+    std::mutex pendingLock;
     juce::StringArray pendingCommandLines;
     CommandLineCallback callback;
 };

@@ -4,10 +4,24 @@ namespace application
 {
 void DataEditStatus::setModified (bool shouldBeModified)
 {
-    if (modified == shouldBeModified)
+    savedState = shouldBeModified ? unreachable : state;
+    update();
+}
+
+void DataEditStatus::enterState (StateId newState)
+{
+    state = newState;
+    update();
+}
+
+void DataEditStatus::update()
+{
+    const auto nowModified = state != savedState;
+
+    if (modified == nowModified)
         return;
 
-    modified = shouldBeModified;
+    modified = nowModified;
     triggerAsyncUpdate();
 }
 

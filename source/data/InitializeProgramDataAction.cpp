@@ -5,7 +5,7 @@ namespace x48061_action
 bool InitializeProgramDataAction::perform()
 {
     beginChangeWithBackup().initialise();
-    setModified();
+    enterStateAfter();
     return true;
 }
 } // namespace x48061_action

@@ -10,21 +10,23 @@ x48061_data::LibraryData& LibraryAction::getLibrary()
     return x48061_data::DataCenter::getInstance().getLibrary();
 }
 
-void LibraryAction::rememberModified()
+void LibraryAction::rememberStateBefore()
 {
-    wasModified = application::DataEditStatus::getInstance().isModified();
+    stateBefore = application::DataEditStatus::getInstance().getState();
 }
 
-void LibraryAction::setModified()
-{
-    application::DataEditStatus::getInstance().setModified (true);
-}
-
-void LibraryAction::restoreModified() const
+void LibraryAction::enterStateAfter()
 {
     auto& status = application::DataEditStatus::getInstance();
 
-    if (! wasModified && status.isModified())
-        status.setModified (false);
+    if (! stateAfter.has_value())
+        stateAfter = status.makeNewState();
+
+    status.enterState (*stateAfter);
+}
+
+void LibraryAction::returnToStateBefore() const
+{
+    application::DataEditStatus::getInstance().enterState (stateBefore);
 }
 } // namespace x48061_action

@@ -1,29 +1,33 @@
 #pragma once
 
+#include "data/DataEditStatus.h"
 #include "data/LibraryData.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <optional>
+
 namespace x48061_action
 {
-/** Base of the undoable changes of the library. Each action remembers whether
-    the library counted as modified before it ran, so that undoing the first
-    change after a save makes the library unmodified again. */
+/** Base of the undoable changes of the library. Each action knows the
+    library's state before and after it (DataEditStatus), so that undo and
+    redo take the library back to the state it left, and the library counts
+    as unmodified exactly when that is the state of the last save. */
 class LibraryAction : public juce::UndoableAction
 {
-public:
-    bool getWasModified() const noexcept { return wasModified; }
-
 protected:
     static x48061_data::LibraryData& getLibrary();
 
-    /** Remembers the modified state before the change. */
-    void rememberModified();
-    /** Marks the library modified. */
-    static void setModified();
-    /** Makes the library unmodified again when it was so before the change. */
-    void restoreModified() const;
+    /** Remembers the state before the change. */
+    void rememberStateBefore();
+    /** The library is now in the state after this change (the same one at
+        every redo). */
+    void enterStateAfter();
+    /** The library is back in the state before the change. */
+    void returnToStateBefore() const;
 
-    bool wasModified = false;
+private:
+    application::DataEditStatus::StateId stateBefore = 0;
+    std::optional<application::DataEditStatus::StateId> stateAfter;
 };
 } // namespace x48061_action

@@ -5,13 +5,13 @@ namespace x48061_action
 bool ProgramSlotAction::undo()
 {
     getLibrary().getProgram (programIndex) = programToRestore;
-    restoreModified();
+    returnToStateBefore();
     return true;
 }
 
 x48061_data::ProgramData& ProgramSlotAction::beginChange()
 {
-    rememberModified();
+    rememberStateBefore();
     return getLibrary().getProgram (programIndex);
 }
 

@@ -19,7 +19,7 @@ protected:
     {
     }
 
-    /** The target program after remembering the modified state. */
+    /** The target program after remembering the state before the change. */
     x48061_data::ProgramData& beginChange();
     /** As beginChange(), also backing the program up for undo. */
     x48061_data::ProgramData& beginChangeWithBackup();

@@ -10,9 +10,9 @@ bool SetLibraryDataAction::perform()
         backup = std::make_unique<x48061_data::LibraryData>();
 
     backup->copyFrom (library);
-    rememberModified();
+    rememberStateBefore();
     library.copyFrom (*newLibrary);
-    setModified();
+    enterStateAfter();
     return true;
 }
 
@@ -21,7 +21,7 @@ bool SetLibraryDataAction::undo()
     if (backup != nullptr)
         getLibrary().copyFrom (*backup);
 
-    restoreModified();
+    returnToStateBefore();
     return true;
 }
 } // namespace x48061_action

@@ -5,7 +5,7 @@ namespace x48061_action
 bool SetProgramDataAction::perform()
 {
     beginChangeWithBackup() = newProgram;
-    setModified();
+    enterStateAfter();
     return true;
 }
 } // namespace x48061_action

@@ -5,7 +5,7 @@ namespace x48061_action
 bool SetProgramNameAction::perform()
 {
     beginChange().setName (newName);
-    setModified();
+    enterStateAfter();
     return true;
 }
 } // namespace x48061_action

@@ -5,7 +5,7 @@ namespace x48061_action
 bool SetProgramTuningAction::perform()
 {
     beginChange().setProgramTuningCode (newTuningCode);
-    setModified();
+    enterStateAfter();
     return true;
 }
 } // namespace x48061_action

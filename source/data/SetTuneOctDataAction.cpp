@@ -5,7 +5,7 @@ namespace x48061_action
 bool SetTuneOctDataAction::perform()
 {
     beginChange() = newOct;
-    setModified();
+    enterStateAfter();
     return true;
 }
 } // namespace x48061_action

@@ -15,7 +15,7 @@ bool SetTuneOctEditAction::perform()
         target.setEntry (i, entries[(size_t) i]);
 
     x48061_data::CurrentTuneOctData::getInstance().setEditBuffer (entries);
-    setModified();
+    enterStateAfter();
     return true;
 }
 } // namespace x48061_action

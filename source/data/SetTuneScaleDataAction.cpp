@@ -5,7 +5,7 @@ namespace x48061_action
 bool SetTuneScaleDataAction::perform()
 {
     beginChange() = newScale;
-    setModified();
+    enterStateAfter();
     return true;
 }
 } // namespace x48061_action

@@ -15,7 +15,7 @@ bool SetTuneScaleEditAction::perform()
         target.setEntry (i, entries[(size_t) i]);
 
     x48061_data::CurrentTuneScaleData::getInstance().setEditBuffer (entries);
-    setModified();
+    enterStateAfter();
     return true;
 }
 } // namespace x48061_action

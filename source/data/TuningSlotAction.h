@@ -14,7 +14,7 @@ public:
     bool undo() override
     {
         getSlot (slot) = backup;
-        restoreModified();
+        returnToStateBefore();
         return true;
     }
 
@@ -24,12 +24,12 @@ protected:
     /** The library record of a slot (the fallback for a wrong slot). */
     virtual Record& getSlot (int slotIndex) = 0;
 
-    /** Backs the slot up, remembers the modified state and returns the slot. */
+    /** Backs the slot up, remembers the state before the change and returns the slot. */
     Record& beginChange()
     {
         auto& target = getSlot (slot);
         backup = target;
-        rememberModified();
+        rememberStateBefore();
         return target;
     }
 

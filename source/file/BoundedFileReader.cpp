@@ -10,7 +10,9 @@ namespace file
 BoundedFileReader::Outcome BoundedFileReader::read (const juce::File& file, juce::int64 maxSize, juce::MemoryBlock& bytes)
 {
     bytes.reset();
-    const auto descriptor = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever; what
+    // it is is known only once it is open.
+    const auto descriptor = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 
     if (descriptor < 0)
         return errno == ENOENT ? Outcome::missing : Outcome::unreadable;
@@ -18,8 +20,10 @@ BoundedFileReader::Outcome BoundedFileReader::read (const juce::File& file, juce
     struct stat info;
     auto outcome = Outcome::read;
 
-    if (::fstat (descriptor, &info) != 0 || ! S_ISREG (info.st_mode))
+    if (::fstat (descriptor, &info) != 0)
         outcome = Outcome::unreadable;
+    else if (! S_ISREG (info.st_mode))
+        outcome = Outcome::notRegularFile;
     else if (info.st_size > maxSize)
         outcome = Outcome::tooLarge;
 
@@ -52,5 +56,11 @@ BoundedFileReader::Outcome BoundedFileReader::read (const juce::File& file, juce
         bytes.reset();
 
     return outcome;
+}
+
+bool BoundedFileReader::isRegularFile (const juce::File& file)
+{
+    struct stat info;
+    return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
 }
 } // namespace file

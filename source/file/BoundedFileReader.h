@@ -14,10 +14,15 @@ public:
     {
         read,
         missing,     ///< nothing at the path (or a dangling link)
-        unreadable,  ///< it exists but cannot be opened or read (a folder, no permission)
+        unreadable,  ///< it exists but cannot be opened or read (no permission)
+        notRegularFile, ///< a folder, FIFO, socket or device: never read, so never waited on
         tooLarge
     };
 
     static Outcome read (const juce::File& file, juce::int64 maxSize, juce::MemoryBlock& bytes);
+
+    /** Whether the path names a regular file (links followed), found out
+        without opening it. */
+    static bool isRegularFile (const juce::File& file);
 };
 } // namespace file

@@ -25,7 +25,7 @@ FileLock::FileLock (const juce::File& file, Wait wait)
 
     for (;;)
     {
-        descriptor = ::open (path.toRawUTF8(), O_RDONLY | O_CLOEXEC);
+        descriptor = ::open (path.toRawUTF8(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); // a FIFO never blocks
 
         if (descriptor < 0)
         {

@@ -158,18 +158,22 @@ juce::File FileReplacer::resolveLinks (const juce::File& path)
     return file;
 }
 
-int FileReplacer::replace (const juce::File& path, const juce::MemoryBlock& bytes)
+int FileReplacer::replace (const juce::File& path, const juce::MemoryBlock& bytes, Links links)
 {
     if (path == juce::File())
         return writeErrorOpenFile;
 
-    const auto target = resolveLinks (path);
+    const auto target = links == Links::follow ? resolveLinks (path) : path;
 
-    if (target.isDirectory() || ! target.getParentDirectory().isDirectory())
+    // lstat: with links replaced, a link to a folder is an entry like any other.
+    struct stat existing {};
+    const auto present = ::lstat (target.getFullPathName().toRawUTF8(), &existing) == 0;
+
+    if ((present && S_ISDIR (existing.st_mode)) || ! target.getParentDirectory().isDirectory())
         return writeErrorOpenFile;
 
-    struct stat existing {};
-    const auto exists = ::stat (target.getFullPathName().toRawUTF8(), &existing) == 0;
+    // Only a regular file has permission bits worth keeping.
+    const auto exists = present && S_ISREG (existing.st_mode);
 
     if (exists && isReadOnly (target))
         return writeErrorDeleteFile;

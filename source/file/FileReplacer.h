@@ -21,10 +21,20 @@ public:
     /** Writes bytes to an open temporary file; false when they do not all go. */
     using ByteWriter = std::function<bool (int descriptor, const void* data, size_t size)>;
 
+    /** What a symbolic link at the target's path means: the user's way to
+        keep a file elsewhere (its target is replaced), or just an entry of a
+        folder this program owns (the link itself is replaced, whatever it
+        points to). */
+    enum class Links
+    {
+        follow,
+        replaceLink
+    };
+
     /** 1 when the target is an existing read-only file, 2 when the target is a
         folder or the temporary file cannot be created, 3 when writing or the
         final rename fails. */
-    static int replace (const juce::File& target, const juce::MemoryBlock& bytes);
+    static int replace (const juce::File& target, const juce::MemoryBlock& bytes, Links links = Links::follow);
 
     /** The file a save to the given path replaces: the path with its symbolic
         links followed (also a link to a file that does not exist yet). */

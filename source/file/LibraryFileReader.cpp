@@ -7,13 +7,14 @@
 
 namespace x48061_file
 {
-LibraryFileReader::LibraryFileReader (x48061_data::LibraryData* targetToFill) : target (targetToFill)
+LibraryFileReader::LibraryFileReader (x48061_data::LibraryData* targetToFill, file::EntryChecksums checksumsToUse)
+    : target (targetToFill), checksums (checksumsToUse)
 {
 }
 
 int LibraryFileReader::read (const juce::File& file)
 {
-    ZipLibraryFileReader reader (file);
+    ZipLibraryFileReader reader (file, checksums);
 
     if (const auto result = reader.read(); result != readNoError)
         return result;

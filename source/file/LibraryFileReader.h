@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LibraryData.h"
+#include "file/EntryChecksums.h"
 #include "file/FileReader.h"
 
 namespace x48061_file
@@ -9,7 +10,7 @@ namespace x48061_file
 class LibraryFileReader : public file::FileReader
 {
 public:
-    explicit LibraryFileReader (x48061_data::LibraryData* target);
+    explicit LibraryFileReader (x48061_data::LibraryData* target, file::EntryChecksums checksums = file::EntryChecksums::verify);
 
     /** Leaves the target untouched unless the archive reads with 0. */
     int read (const juce::File& file) override;
@@ -21,6 +22,7 @@ public:
 
 private:
     x48061_data::LibraryData* target;
+    file::EntryChecksums checksums;
     bool wholeLibrary = false;
 };
 } // namespace x48061_file

@@ -2,6 +2,8 @@
 
 #include "file/ZipFormat.h"
 
+#include <zlib.h>
+
 namespace file
 {
 namespace
@@ -215,6 +217,7 @@ void MemoryBasedZipUncompressor::parseDirectory (const juce::MemoryBlock& direct
         ZipEntryInfo entry;
         entry.isCompressed = littleEndianShort (record + 10) != ZipFormat::methodStored;
         entry.fileTime = localTimeFromDos (littleEndianShort (record + 12), littleEndianShort (record + 14));
+        entry.checksum = littleEndianInt (record + 16);
         entry.compressedSize = littleEndianInt (record + 20);
         entry.uncompressedSize = littleEndianInt (record + 24);
         entry.streamOffset = littleEndianInt (record + 42);
@@ -268,6 +271,11 @@ juce::String MemoryBasedZipUncompressor::uncompressEntry (int index)
 
     if (! readBounded (*stream, data))
         return "Entry is too large: " + entry->name;
+
+    const auto checksum = crc32_z (crc32 (0L, Z_NULL, 0), static_cast<const Bytef*> (data.getData()), data.getSize());
+
+    if ((uint32_t) checksum != entry->checksum)
+        damagedEntries.addIfNotAlreadyThere (entry->name);
 
     totalInflated += (juce::int64) data.getSize();
     inflated.emplace (entry->name, std::move (data));

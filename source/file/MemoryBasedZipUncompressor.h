@@ -29,6 +29,7 @@ public:
         uint32_t compressedSize = 0;
         uint32_t uncompressedSize = 0;
         uint32_t streamOffset = 0;
+        uint32_t checksum = 0; ///< the CRC-32 the directory gives
         bool isCompressed = false;
     };
 
@@ -69,10 +70,15 @@ public:
     int getNumEntries() const noexcept { return (int) entries.size(); }
     const ZipEntryInfo* getEntryInfo (int index) const noexcept;
 
-    /** Inflates one entry into memory; returns an error text, empty on success. */
+    /** Inflates one entry into memory; returns an error text, empty on
+        success. An entry whose bytes do not match its CRC-32 is read and
+        listed among the damaged entries. */
     juce::String uncompressEntry (int index);
     /** Inflates every entry in directory order; returns the first error text. */
     juce::String uncompressAll();
+
+    /** The names of the entries inflated so far whose CRC-32 does not match. */
+    const juce::StringArray& getDamagedEntries() const noexcept { return damagedEntries; }
 
     bool hasEntry (const juce::String& name) const;
     juce::MemoryBlock getEntryData (const juce::String& name) const;
@@ -93,5 +99,6 @@ private:
     juce::CriticalSection lock;
     std::map<juce::String, juce::MemoryBlock> inflated;
     juce::int64 totalInflated = 0;
+    juce::StringArray damagedEntries;
 };
 } // namespace file

@@ -1,5 +1,6 @@
 #include "file/PresetFileManager.h"
 
+#include "data/CBWXResource.h"
 #include "data/PresetData.h"
 #include "data/XmlDocumentText.h"
 #include "file/ApplicationDataFolder.h"
@@ -9,6 +10,11 @@
 #include "file/FileResultCodes.h"
 #include "file/LibraryFileNames.h"
 #include "file/PresetFileReader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <vector>
 
 #if ! JUCE_WINDOWS
  #include <unistd.h>
@@ -35,6 +41,13 @@ juce::String childText (const juce::XmlElement& element, const char* name)
 {
     const auto* child = element.getChildByName (name);
     return child != nullptr ? child->getAllSubText() : juce::String();
+}
+
+/** The index is a file in the user's folder: a name in it that is not a
+    plain file name must not lead anywhere outside the preset folder. */
+bool isPlainFileName (const juce::String& name)
+{
+    return name.isNotEmpty() && ! name.containsAnyOf ("/\\") && ! name.startsWithChar ('~') && name != "." && name != "..";
 }
 
 /** A file for the pack held in memory, created under a fresh name that only
@@ -103,15 +116,125 @@ std::unique_ptr<PrivateTemporaryFile> writeToTemporaryFile (const juce::MemoryBl
 } // namespace
 
 PresetFileManager::PresetFileManager()
+    : index (std::make_unique<juce::XmlElement> (rootElement))
 {
+    readIndex();
+}
+
+void PresetFileManager::readIndex()
+{
+    const auto indexFile = getPresetFolder().getChildFile (indexFileName);
     juce::MemoryBlock indexBytes;
+    const auto outcome = file::BoundedFileReader::read (indexFile, file::BoundedXmlParser::maxTextLength, indexBytes);
 
-    if (file::BoundedFileReader::read (getPresetFolder().getChildFile (indexFileName), file::BoundedXmlParser::maxTextLength, indexBytes)
-        == file::BoundedFileReader::Outcome::read)
-        index = file::BoundedXmlParser::parse (indexBytes);
+    if (outcome == file::BoundedFileReader::Outcome::read)
+    {
+        if (auto parsed = file::BoundedXmlParser::parse (indexBytes); parsed != nullptr && parsed->hasTagName (rootElement))
+        {
+            index = std::move (parsed);
+            dropDeadEntries();
+            return;
+        }
+    }
 
-    if (index == nullptr)
-        index = std::make_unique<juce::XmlElement> (rootElement);
+    if (outcome == file::BoundedFileReader::Outcome::missing)
+    {
+        // A first start, or the folder after "Uninstall all": nothing to tell.
+        rebuildIndex();
+
+        if (getNumPresets() > 0)
+            indexState = IndexState::rebuilt;
+    }
+    else
+    {
+        // Renamed, not copied: a link or a special file is moved aside as it is.
+        const auto damaged = indexFile.getSiblingFile (indexFile.getFileName() + damagedIndexSuffix);
+        ::rename (indexFile.getFullPathName().toRawUTF8(), damaged.getFullPathName().toRawUTF8());
+        rebuildIndex();
+        indexState = IndexState::damaged;
+    }
+
+    if (indexState != IndexState::read)
+        writeIndex();
+}
+
+void PresetFileManager::dropDeadEntries()
+{
+    // One pass over the entries and one listing of the folder: an index of
+    // any size is read in proportion to its length.
+    const auto folder = getPresetFolder();
+    std::set<juce::String> packFiles, seenDataIDs, seenFiles;
+
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFiles))
+        packFiles.insert (entry.getFile().getFileName());
+
+    auto kept = std::make_unique<juce::XmlElement> (rootElement);
+
+    for (auto* entry : index->getChildWithTagNameIterator (presetElement))
+    {
+        const auto fileName = childText (*entry, fileElement);
+        const auto dataID = childText (*entry, dataIDElement);
+
+        if (! isPlainFileName (fileName) || packFiles.count (fileName) == 0
+            || ! seenDataIDs.insert (dataID.toLowerCase()).second || ! seenFiles.insert (fileName.toLowerCase()).second)
+            continue;
+
+        auto* copy = kept->createNewChildElement (presetElement);
+        data::XmlDocumentText::addTextChild (*copy, dataIDElement, dataID);
+        data::XmlDocumentText::addTextChild (*copy, fileElement, fileName);
+    }
+
+    index = std::move (kept);
+}
+
+void PresetFileManager::rebuildIndex()
+{
+    // Each pack file carries its own DataID; the order of installation is
+    // lost with the index, so the oldest file comes first.
+    std::vector<juce::File> packFiles;
+
+    for (const auto& entry : juce::RangedDirectoryIterator (getPresetFolder(), false,
+                                                            juce::String ("*") + LibraryFileNames::installedPresetExtension,
+                                                            juce::File::findFiles))
+        packFiles.push_back (entry.getFile());
+
+    std::sort (packFiles.begin(), packFiles.end(), [] (const juce::File& a, const juce::File& b)
+    {
+        const auto timeA = a.getLastModificationTime(), timeB = b.getLastModificationTime();
+        return timeA != timeB ? timeA < timeB : a.getFileName() < b.getFileName();
+    });
+
+    index = std::make_unique<juce::XmlElement> (rootElement);
+
+    for (const auto& packFile : packFiles)
+    {
+        x48061_data::PresetData pack;
+
+        if (PresetFileReader (&pack).read (packFile) == readNoError && ! containsDataID (pack.getInformation().DataID))
+            addEntry (pack.getInformation().DataID, packFile.getFileName());
+    }
+}
+
+void PresetFileManager::addEntry (const juce::String& dataID, const juce::String& fileName)
+{
+    auto* entry = index->createNewChildElement (presetElement);
+    data::XmlDocumentText::addTextChild (*entry, dataIDElement, dataID);
+    data::XmlDocumentText::addTextChild (*entry, fileElement, fileName);
+}
+
+juce::String PresetFileManager::takeIndexRepairReport()
+{
+    if (indexState == IndexState::read || std::exchange (indexRepairReported, true))
+        return {};
+
+    const auto& resource = ::CBWXResource::getInstance();
+
+    if (indexState == IndexState::rebuilt)
+        return resource.getText ("PresetIndexRebuiltMessage").replace ("%d", juce::String (getNumPresets()));
+
+    return resource.getText ("PresetIndexDamagedMessage")
+        .replace ("%d", juce::String (getNumPresets()))
+        .replace ("%s", juce::String (indexFileName) + damagedIndexSuffix);
 }
 
 void PresetFileManager::setApplicationDataFolder (const juce::File& folder)
@@ -151,11 +274,9 @@ juce::File PresetFileManager::getPresetFile (int indexOfPreset) const
     if (entry == nullptr)
         return {};
 
-    // The index is a file in the user's folder: a name in it that is not a
-    // plain file name must not lead anywhere outside the preset folder.
     const auto name = childText (*entry, fileElement);
 
-    if (name.isEmpty() || name.containsAnyOf ("/\\") || name.startsWithChar ('~') || name == "." || name == "..")
+    if (! isPlainFileName (name))
         return {};
 
     return getPresetFolder().getChildFile (name);
@@ -227,13 +348,13 @@ bool PresetFileManager::copyOver (const juce::File& source, const juce::File& ta
 {
     juce::MemoryBlock bytes;
     return file::BoundedFileReader::read (source, maxPresetFileSize, bytes) == file::BoundedFileReader::Outcome::read
-        && FileReplacer::replace (target, bytes) == writeNoError;
+        && FileReplacer::replace (target, bytes, FileReplacer::Links::replaceLink) == writeNoError;
 }
 
 bool PresetFileManager::writeIndex() const
 {
     return FileReplacer::replace (getPresetFolder().getChildFile (indexFileName),
-                                  data::XmlDocumentText::createUtf8 (*index))
+                                  data::XmlDocumentText::createUtf8 (*index), FileReplacer::Links::replaceLink)
         == writeNoError;
 }
 
@@ -270,9 +391,7 @@ bool PresetFileManager::installPack (const juce::File& file, x48061_data::Preset
     if (! file.getFullPathName().equalsIgnoreCase (target.getFullPathName()) && ! copyOver (file, target))
         return false;
 
-    auto* entry = index->createNewChildElement (presetElement);
-    data::XmlDocumentText::addTextChild (*entry, dataIDElement, dataID);
-    data::XmlDocumentText::addTextChild (*entry, fileElement, target.getFileName());
+    addEntry (dataID, target.getFileName());
 
     if (! writeIndex())
         return false;

@@ -20,6 +20,15 @@ public:
 
     static constexpr const char* folderName = "Preset Data";
     static constexpr const char* indexFileName = "PresetFileInformation.xml";
+    static constexpr const char* damagedIndexSuffix = ".damaged";
+
+    /** What the manager found when it read the index. */
+    enum class IndexState
+    {
+        read,    ///< the index was there and was read (entries without a pack file dropped)
+        rebuilt, ///< no index, but pack files: the index was made from them
+        damaged  ///< the index did not read: kept aside, and made from the pack files
+    };
 
     /** The preset folder, created when missing. */
     juce::File getPresetFolder() const;
@@ -43,6 +52,12 @@ public:
         was needed and failed. */
     bool installFactoryPresetIfNoneInstalled();
 
+    IndexState getIndexState() const noexcept { return indexState; }
+
+    /** What happened to the index, for the user, once: empty when it was
+        read, and empty the second time. */
+    juce::String takeIndexRepairReport();
+
     /** Deletes the preset folder with everything in it. */
     void uninstallAll();
 
@@ -65,6 +80,12 @@ private:
 
     /** The index of the entry with that DataID, ignoring case; -1 when none. */
     int findEntry (const juce::String& dataID) const;
+    void readIndex();
+    /** The entries that name a pack file, each DataID and file once. */
+    void dropDeadEntries();
+    /** An index of the pack files in the folder, oldest first. */
+    void rebuildIndex();
+    void addEntry (const juce::String& dataID, const juce::String& fileName);
     juce::File chooseNewPackFile (const juce::String& dataID) const;
     bool writeIndex() const;
     bool installPack (const juce::File& file, x48061_data::PresetData& pack);
@@ -72,6 +93,8 @@ private:
     void keepInstalledPack (const juce::File& target, x48061_data::PresetData& pack);
 
     std::unique_ptr<juce::XmlElement> index;
+    IndexState indexState = IndexState::read;
+    bool indexRepairReported = false;
     std::unique_ptr<x48061_data::PresetData> installedPack;
     juce::File installedPackFile;
 };

@@ -7,13 +7,14 @@
 
 namespace x48061_file
 {
-PresetFileReader::PresetFileReader (x48061_data::PresetData* targetToFill) : target (targetToFill)
+PresetFileReader::PresetFileReader (x48061_data::PresetData* targetToFill, file::EntryChecksums checksumsToUse)
+    : target (targetToFill), checksums (checksumsToUse)
 {
 }
 
 int PresetFileReader::read (const juce::File& file)
 {
-    ZipLibraryFileReader reader (file);
+    ZipLibraryFileReader reader (file, checksums);
 
     if (const auto result = reader.read(); result != readNoError)
         return result;

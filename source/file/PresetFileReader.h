@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/PresetData.h"
+#include "file/EntryChecksums.h"
 #include "file/FileReader.h"
 
 namespace x48061_file
@@ -9,12 +10,13 @@ namespace x48061_file
 class PresetFileReader : public file::FileReader
 {
 public:
-    explicit PresetFileReader (x48061_data::PresetData* target);
+    explicit PresetFileReader (x48061_data::PresetData* target, file::EntryChecksums checksums = file::EntryChecksums::verify);
 
     /** Leaves the target untouched when the archive itself fails to read. */
     int read (const juce::File& file) override;
 
 private:
     x48061_data::PresetData* target;
+    file::EntryChecksums checksums;
 };
 } // namespace x48061_file

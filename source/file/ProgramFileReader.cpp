@@ -5,13 +5,14 @@
 
 namespace x48061_file
 {
-ProgramFileReader::ProgramFileReader (x48061_data::ProgramData* targetToFill) : target (targetToFill)
+ProgramFileReader::ProgramFileReader (x48061_data::ProgramData* targetToFill, file::EntryChecksums checksumsToUse)
+    : target (targetToFill), checksums (checksumsToUse)
 {
 }
 
 int ProgramFileReader::read (const juce::File& file)
 {
-    ZipLibraryFileReader reader (file);
+    ZipLibraryFileReader reader (file, checksums);
 
     if (const auto result = reader.read(); result != readNoError)
         return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ProgramData.h"
+#include "file/EntryChecksums.h"
 #include "file/FileReader.h"
 
 namespace x48061_file
@@ -9,12 +10,13 @@ namespace x48061_file
 class ProgramFileReader : public file::FileReader
 {
 public:
-    explicit ProgramFileReader (x48061_data::ProgramData* target);
+    explicit ProgramFileReader (x48061_data::ProgramData* target, file::EntryChecksums checksums = file::EntryChecksums::verify);
 
     /** Leaves the target untouched unless the archive reads with 0. */
     int read (const juce::File& file) override;
 
 private:
     x48061_data::ProgramData* target;
+    file::EntryChecksums checksums;
 };
 } // namespace x48061_file

@@ -30,6 +30,7 @@ int ScalaDataImporter::loadBytes (const juce::File& file, int tooLargeCode, std:
             return tooLargeCode;
         case file::BoundedFileReader::Outcome::missing:
         case file::BoundedFileReader::Outcome::unreadable:
+        case file::BoundedFileReader::Outcome::notRegularFile:
             break;
     }
 

@@ -1,5 +1,6 @@
 #include "file/ToneDrafterLibraryDataImporter.h"
 
+#include "file/BoundedFileReader.h"
 #include "file/FileResultCodes.h"
 
 namespace x48061_file
@@ -10,6 +11,8 @@ constexpr int reservedLength = 32;
 constexpr int programmerLength = 24;
 constexpr int commentLength = 64;
 constexpr int trailerLength = 24;
+/** Real files hold 100 programs of a few hundred bytes: far below this. */
+constexpr juce::int64 maxFileSize = 16 * 1024 * 1024;
 
 using Header = ToneDrafterFileHeaderReaderWriter;
 
@@ -26,10 +29,21 @@ ToneDrafterLibraryDataImporter::ToneDrafterLibraryDataImporter (x48061_data::Lib
 
 int ToneDrafterLibraryDataImporter::read (const juce::File& file)
 {
-    juce::FileInputStream stream (file);
+    juce::MemoryBlock bytes;
 
-    if (! stream.openedOk())
-        return readErrorOpenFile;
+    switch (file::BoundedFileReader::read (file, maxFileSize, bytes))
+    {
+        case file::BoundedFileReader::Outcome::read:
+            break;
+        case file::BoundedFileReader::Outcome::tooLarge:
+            return readErrorReadData;
+        case file::BoundedFileReader::Outcome::missing:
+        case file::BoundedFileReader::Outcome::unreadable:
+        case file::BoundedFileReader::Outcome::notRegularFile:
+            return readErrorOpenFile;
+    }
+
+    juce::MemoryInputStream stream (bytes, false);
 
     Header fileHeader;
 

@@ -5,13 +5,14 @@
 
 namespace x48061_file
 {
-TuneOctFileReader::TuneOctFileReader (x48061_data::TuneOctData* targetToFill) : target (targetToFill)
+TuneOctFileReader::TuneOctFileReader (x48061_data::TuneOctData* targetToFill, file::EntryChecksums checksumsToUse)
+    : target (targetToFill), checksums (checksumsToUse)
 {
 }
 
 int TuneOctFileReader::read (const juce::File& file)
 {
-    ZipLibraryFileReader reader (file);
+    ZipLibraryFileReader reader (file, checksums);
 
     if (const auto result = reader.read(); result != readNoError)
         return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/TuneOctData.h"
+#include "file/EntryChecksums.h"
 #include "file/FileReader.h"
 
 namespace x48061_file
@@ -9,12 +10,13 @@ namespace x48061_file
 class TuneOctFileReader : public file::FileReader
 {
 public:
-    explicit TuneOctFileReader (x48061_data::TuneOctData* target);
+    explicit TuneOctFileReader (x48061_data::TuneOctData* target, file::EntryChecksums checksums = file::EntryChecksums::verify);
 
     /** Leaves the target untouched unless the archive reads with 0. */
     int read (const juce::File& file) override;
 
 private:
     x48061_data::TuneOctData* target;
+    file::EntryChecksums checksums;
 };
 } // namespace x48061_file

@@ -5,13 +5,14 @@
 
 namespace x48061_file
 {
-TuneScaleFileReader::TuneScaleFileReader (x48061_data::TuneScaleData* targetToFill) : target (targetToFill)
+TuneScaleFileReader::TuneScaleFileReader (x48061_data::TuneScaleData* targetToFill, file::EntryChecksums checksumsToUse)
+    : target (targetToFill), checksums (checksumsToUse)
 {
 }
 
 int TuneScaleFileReader::read (const juce::File& file)
 {
-    ZipLibraryFileReader reader (file);
+    ZipLibraryFileReader reader (file, checksums);
 
     if (const auto result = reader.read(); result != readNoError)
         return result;

@@ -55,18 +55,32 @@ int readRecord (const file::MemoryBasedZipUncompressor& archive, file::BoundedXm
 }
 } // namespace
 
-ZipLibraryFileReader::ZipLibraryFileReader (const juce::File& file) : archive (file)
+ZipLibraryFileReader::ZipLibraryFileReader (const juce::File& file, file::EntryChecksums checksumsToUse)
+    : archive (file), checksums (checksumsToUse)
 {
+}
+
+juce::StringArray ZipLibraryFileReader::findDamagedEntries (const juce::File& file)
+{
+    file::MemoryBasedZipUncompressor archive (file);
+
+    if (archive.uncompressAll().isNotEmpty())
+        return {};
+
+    return archive.getDamagedEntries();
 }
 
 int ZipLibraryFileReader::read()
 {
     using Outcome = file::BoundedFileReader::Outcome;
 
-    if (const auto outcome = archive.getReadOutcome(); outcome == Outcome::missing || outcome == Outcome::unreadable)
+    if (const auto outcome = archive.getReadOutcome(); outcome != Outcome::read && outcome != Outcome::tooLarge)
         return readErrorOpenFile;
 
     if (archive.uncompressAll().isNotEmpty() || archive.getNumEntries() == 0)
+        return readErrorFailedToUncompressZipFile;
+
+    if (checksums == file::EntryChecksums::verify && ! archive.getDamagedEntries().isEmpty())
         return readErrorFailedToUncompressZipFile;
 
     const auto document = file::BoundedXmlParser::parse (archive.getEntryData (ZipLibraryFileWriter::fileInformationEntryName), names);

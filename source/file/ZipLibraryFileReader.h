@@ -5,6 +5,7 @@
 #include "data/TuneOctData.h"
 #include "data/TuneScaleData.h"
 #include "file/BoundedXmlParser.h"
+#include "file/EntryChecksums.h"
 #include "file/MemoryBasedZipUncompressor.h"
 
 #include <vector>
@@ -40,10 +41,18 @@ public:
         x48061_data::TuneOctData data;
     };
 
-    explicit ZipLibraryFileReader (const juce::File& file);
+    explicit ZipLibraryFileReader (const juce::File& file, file::EntryChecksums checksums = file::EntryChecksums::verify);
 
-    /** A read result code; the lists are complete only after 0. */
+    /** A read result code; the lists are complete only after 0. With
+        checksums verified, an entry whose CRC-32 does not match gives 14. */
     int read();
+
+    /** After read: the entries whose CRC-32 does not match. */
+    const juce::StringArray& getDamagedEntries() const noexcept { return archive.getDamagedEntries(); }
+
+    /** The entries of an archive file whose CRC-32 does not match (none when
+        it cannot be read as an archive at all). */
+    static juce::StringArray findDamagedEntries (const juce::File& file);
 
     const std::vector<ProgramFileInformation>& getPrograms() const noexcept { return programs; }
     const std::vector<PresetInformationFileInformation>& getPresetInformations() const noexcept { return presetInformations; }
@@ -58,6 +67,7 @@ private:
     int readTuneOcts();
 
     file::MemoryBasedZipUncompressor archive;
+    file::EntryChecksums checksums;
     /** Every document of the file counts against one bound of distinct names. */
     file::BoundedXmlParser::FileNames names;
     std::vector<ProgramFileInformation> programs;

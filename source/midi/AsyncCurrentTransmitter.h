@@ -1,6 +1,8 @@
 #pragma once
 
 #include "midi/MidiCommunicationProcess.h"
+#include "midi/MidiDeviceManager.h"
+#include "midi/MidiPortLock.h"
 
 #include <juce_events/juce_events.h>
 
@@ -55,6 +57,8 @@ public:
             signalThreadShouldExit();
         }
 
+        notify(); // ends a wait for ports that another program holds
+
         waitForThreadToExit (-1);
 
         const juce::ScopedLock scopedLock (lock);
@@ -88,16 +92,25 @@ private:
             }
 
             sending.store (true);
-            auto process = createProcess (*working);
-            process->setThread (this);
 
-            // A failed live transmission is only counted, not reported to
-            // the user: the next edit sends the record again.
-            if (! process->isSucceeded (process->run()))
-                ++numFailures;
+            // While another program's command talks on these ports, the
+            // record waits for it to end instead of mixing into it.
+            const auto portLock = midi::MidiPortLock::waitUntilFree (midi::MidiDeviceManager::getInstance().getOpenPortsKey(), *this);
 
-            ++numTransmissions;
-            releaseOnMessageThread (std::move (process));
+            if (portLock->isHeld())
+            {
+                auto process = createProcess (*working);
+                process->setThread (this);
+
+                // A failed live transmission is only counted, not reported to
+                // the user: the next edit sends the record again.
+                if (! process->isSucceeded (process->run()))
+                    ++numFailures;
+
+                ++numTransmissions;
+                releaseOnMessageThread (std::move (process));
+            }
+
             sending.store (false);
         }
     }

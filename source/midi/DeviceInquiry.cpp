@@ -13,11 +13,16 @@ DeviceInquiry::DeviceInquiry (CBWXMidi& midiToUse) : MidiCommunicationTask (midi
 
 int DeviceInquiry::inquire()
 {
-    const auto reply = exchange (SysExGenerator (channel).createDeviceInquiry(), { AnalyzedInformation::DeviceInquiryReply },
-                                 ExchangeTimeouts::getInquiryMs());
+    const auto reply = exchange (SysExGenerator (channel).createDeviceInquiry(),
+                                 [] (const AnalyzedInformation& information)
+                                 { return information.kind == AnalyzedInformation::DeviceInquiryReply; },
+                                 ExchangeTimeouts::getInquiryMs(), OnCancel::stopWaiting);
+
+    if (getPortFailure() != midi::MidiCommunicationResult::noError)
+        return getPortFailure();
 
     if (reply.kind != AnalyzedInformation::DeviceInquiryReply)
-        return midi::MidiCommunicationResult::timeout;
+        return wasCanceled() ? midi::MidiCommunicationResult::canceled : midi::MidiCommunicationResult::timeout;
 
     const IdentityReplyCheck check;
 

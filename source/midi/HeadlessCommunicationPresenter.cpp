@@ -38,10 +38,10 @@ int HeadlessCommunicationPresenter::runCommunication (const juce::String& title,
     const auto currentState = [&]
     {
         if (session.hasPortFailure())
-            return State { title, midi::MidiCommunicationSession::getPortFailureMessage(), {}, 0.0f, -1 };
+            return State { title, session.getPortFailureMessage(), {}, 0.0f, -1, session.arePortsInUse() };
 
         return State { title, process.getStatusMessage(), process.getDetailMessage(), process.getProgress(),
-                       session.getProcessResult() };
+                       session.getProcessResult(), false };
     };
 
     session.onStateChanged = [&]

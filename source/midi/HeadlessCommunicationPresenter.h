@@ -22,6 +22,8 @@ public:
         float progress = 0.0f;
         /** The process's result code; -1 while it has not run (ports not opened). */
         int resultCode = -1;
+        /** The process did not run because another program holds the ports. */
+        bool portsInUse = false;
     };
 
     HeadlessCommunicationPresenter() = default;

@@ -180,7 +180,9 @@ bool MidiCommunicationManager::transmitCurrentTuning (int selectedTuning)
 
 int MidiCommunicationManager::runProcess (midi::MidiCommunicationProcess& process)
 {
-    stopLiveTransmission();
+    // A live transmission still running is waited for on the command's own
+    // thread, so that the window goes on while a slow synthesizer answers it.
+    process.setPreparation ([this] { stopLiveTransmission(); });
     return getPresenter().runCommunication (process.getTitle(), process);
 }
 
@@ -199,21 +201,29 @@ void MidiCommunicationManager::stopLiveTransmission()
     octaveTransmitter.stop();
 }
 
+bool MidiCommunicationManager::mayTransmitLive() const
+{
+    // With the ports still closed (at start-up, before the device search has
+    // found the synthesizer) a send could only wait for an answer in vain,
+    // and the next command would wait for it in turn.
+    return ! isCommunicating() && midi::MidiDeviceManager::getInstance().arePortsOpen();
+}
+
 void MidiCommunicationManager::transmitCurrentProgram (const x48061_data::ProgramData& program)
 {
-    if (! isCommunicating())
+    if (mayTransmitLive())
         programTransmitter.request (program);
 }
 
 void MidiCommunicationManager::transmitCurrentTuneScale (const x48061_data::TuneScaleData& scale)
 {
-    if (! isCommunicating())
+    if (mayTransmitLive())
         scaleTransmitter.request (scale);
 }
 
 void MidiCommunicationManager::transmitCurrentTuneOct (const x48061_data::TuneOctData& octave)
 {
-    if (! isCommunicating())
+    if (mayTransmitLive())
         octaveTransmitter.request (octave);
 }
 

@@ -43,7 +43,8 @@ public:
         0 when it succeeded, 1 otherwise. */
     int runProcess (midi::MidiCommunicationProcess& process);
 
-    // Live transmission, from any thread; dropped while a command communicates.
+    // Live transmission, on the message thread; dropped while a command
+    // communicates or the ports are closed.
     void transmitCurrentProgram (const x48061_data::ProgramData& program) override;
     void transmitCurrentTuneScale (const x48061_data::TuneScaleData& scale) override;
     void transmitCurrentTuneOct (const x48061_data::TuneOctData& octave) override;
@@ -70,6 +71,8 @@ private:
     /** Runs a command's process with the communicating flag set throughout. */
     int runCommand (midi::MidiCommunicationProcess& process);
     void stopLiveTransmission();
+    /** Live transmission needs open ports and no command communicating. */
+    bool mayTransmitLive() const;
 
     std::atomic<bool> communicating { false };
     AsyncCurrentProgramTransmitter programTransmitter { communicating };

@@ -54,6 +54,10 @@ bool MidiCommunicationProcess::isCanceled() const
 
 int MidiCommunicationProcess::reportError (int code)
 {
+    // An exchange given up on a cancel ends the process as a cancel does.
+    if (code == MidiCommunicationResult::canceled)
+        return reportCanceled();
+
     setStatusMessage (MidiCommunicationResult::getMessage (code));
     setDetailMessage (MidiCommunicationResult::getDetail (code));
     return code;

@@ -6,6 +6,7 @@
 #include <juce_events/juce_events.h>
 
 #include <atomic>
+#include <functional>
 
 namespace midi
 {
@@ -37,6 +38,16 @@ public:
     void setThread (juce::Thread* runningThread) noexcept { thread.store (runningThread); }
     bool isCanceled() const;
 
+    /** Work that the process's thread does before the process runs: what
+        must be over before it talks to the synthesizer, but must not hold up
+        the message thread meanwhile. */
+    void setPreparation (std::function<void()> work) { preparation = std::move (work); }
+    void prepare() const
+    {
+        if (preparation != nullptr)
+            preparation();
+    }
+
 protected:
     /** Stores a progress value without notifying; processes notify once per step. */
     void storeProgress (float value) noexcept { progress.store (value); }
@@ -54,6 +65,7 @@ private:
 
     std::atomic<float> progress { 0.0f };
     std::atomic<juce::Thread*> thread { nullptr };
+    std::function<void()> preparation;
     juce::CriticalSection lock;
     juce::String statusMessage;
     juce::String detailMessage;

@@ -24,6 +24,8 @@ const KeyTable& getMessageKeys()
         "MidiCommunicationErrorReceiveNakOnWrite",
         "MidiCommunicationErrorReceiveWriteError",
         "MidiCommunicationErrorMessageBroken",
+        "MidiCommunicationErrorPortGone",
+        "MidiCommunicationErrorSendFailed",
     };
     return keys;
 }
@@ -41,6 +43,8 @@ const KeyTable& getDetailKeys()
         "MidiCommunicationErrorReceiveNakOnWriteDetail",
         "MidiCommunicationErrorReceiveWriteErrorDetail",
         "MidiCommunicationErrorMessageBrokenDetail",
+        "MidiCommunicationErrorPortGoneDetail",
+        "MidiCommunicationErrorSendFailedDetail",
     };
     return keys;
 }

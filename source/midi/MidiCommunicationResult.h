@@ -19,10 +19,16 @@ public:
         receiveNakOnReceive = 5,
         receiveNakOnWrite = 6,
         receiveWriteError = 7,
-        messageBroken = 8
+        messageBroken = 8,
+        portGone = 9,
+        sendFailed = 10
     };
 
-    static constexpr int numCodes = 9;
+    static constexpr int numCodes = 11;
+
+    /** The port itself failed (gone, or it refused a message): repeating the
+        exchange cannot help, so the command ends. */
+    static constexpr bool isPortFailure (int code) noexcept { return code == portGone || code == sendFailed; }
 
     /** The localisation keys of a code's message and detail; empty for an unknown code. */
     static juce::String getMessageKey (int code);

@@ -39,9 +39,22 @@ void MidiCommunicationSession::start()
 
     started = true;
 
-    if (! MidiDeviceManager::getInstance().openPorts())
+    auto& deviceManager = MidiDeviceManager::getInstance();
+
+    if (! deviceManager.openPorts())
     {
         portFailure = true;
+        finish();
+        return;
+    }
+
+    // A second program of ours on the same ports would take our answers.
+    portLock = std::make_unique<MidiPortLock> (deviceManager.getOpenPortsKey());
+
+    if (! portLock->isHeld())
+    {
+        portFailure = true;
+        portsInUse = true;
         finish();
         return;
     }
@@ -71,8 +84,11 @@ int MidiCommunicationSession::getProcessResult() const noexcept
     return thread->hasFinished() ? thread->getResult() : -1;
 }
 
-juce::String MidiCommunicationSession::getPortFailureMessage()
+juce::String MidiCommunicationSession::getPortFailureMessage() const
 {
+    if (portsInUse)
+        return CBWXResource::getInstance().getText ("ConnectionErrorPortsInUse");
+
     auto& deviceManager = MidiDeviceManager::getInstance();
     const auto notFound = deviceManager.isAutoScan() && ! deviceManager.isDeviceFound();
     return CBWXResource::getInstance().getText (notFound ? "ConnectionErrorNotFoundtessarine" : "ConnectionErrorFailedToOpenPort");

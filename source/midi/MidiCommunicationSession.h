@@ -2,6 +2,7 @@
 
 #include "midi/MidiCommunicationProcess.h"
 #include "midi/MidiCommunicationThread.h"
+#include "midi/MidiPortLock.h"
 
 #include <functional>
 #include <memory>
@@ -24,8 +25,10 @@ public:
         the ports could not be opened. */
     std::function<void()> onFinished;
 
-    /** Opens the communication ports and starts the thread; when the ports
-        cannot be opened the session ends at once with the port failure. */
+    /** Opens the communication ports, claims them for this process and
+        starts the thread; when the ports cannot be opened, or another program
+        holds them, the session ends at once with the port failure. The claim
+        lasts as long as the session. */
     void start();
 
     /** Asks the process to stop at its next check. */
@@ -38,6 +41,8 @@ public:
     bool isStarted() const noexcept { return started; }
     bool isFinished() const noexcept { return finished; }
     bool hasPortFailure() const noexcept { return portFailure; }
+    /** The port failure is another program holding the ports. */
+    bool arePortsInUse() const noexcept { return portsInUse; }
     bool isSucceeded() const noexcept { return succeeded; }
     bool isCancelRequested() const noexcept { return cancelRequested; }
 
@@ -47,8 +52,8 @@ public:
     /** The process's own result code, or -1 when it never ran. */
     int getProcessResult() const noexcept;
 
-    /** The text a window shows when the ports could not be opened. */
-    static juce::String getPortFailureMessage();
+    /** The text a window shows when the ports could not be opened or are in use. */
+    juce::String getPortFailureMessage() const;
 
     MidiCommunicationProcess& getProcess() noexcept { return process; }
 
@@ -62,9 +67,11 @@ private:
 
     MidiCommunicationProcess& process;
     std::unique_ptr<MidiCommunicationThread> thread;
+    std::unique_ptr<MidiPortLock> portLock;
     bool started = false;
     bool finished = false;
     bool portFailure = false;
+    bool portsInUse = false;
     bool succeeded = false;
     bool cancelRequested = false;
 

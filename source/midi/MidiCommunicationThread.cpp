@@ -17,6 +17,7 @@ MidiCommunicationThread::~MidiCommunicationThread()
 void MidiCommunicationThread::run()
 {
     process.setThread (this);
+    process.prepare();
     result.store (process.run());
     finished.store (true);
     triggerAsyncUpdate();

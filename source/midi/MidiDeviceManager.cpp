@@ -1,5 +1,7 @@
 #include "midi/MidiDeviceManager.h"
 
+#include "midi/MidiPortLock.h"
+
 #include "midi/DeviceIdentifiers.h"
 #include "midi/port/MidiServiceRegistry.h"
 
@@ -15,16 +17,34 @@ int findPort (const std::vector<MidiPortInfo>& ports, const juce::String& name)
 
     return -1;
 }
+
+/** Where a found port is listed now: by its identifier, so that ports coming
+    and going since the scan do not shift it onto another port; by its index
+    at the scan where the service gives no identifiers. */
+int findFoundPort (const std::vector<MidiPortInfo>& ports, const juce::String& identifier, int scannedIndex)
+{
+    if (identifier.isEmpty())
+        return scannedIndex;
+
+    for (int index = 0; index < (int) ports.size(); ++index)
+        if (ports[(size_t) index].identifier == identifier)
+            return index;
+
+    return -1;
+}
 } // namespace
 
 MidiDeviceManager::MidiDeviceManager()
 {
     midi.Create ("MidiDevice");
     scanner.addListener (this);
+    MidiServiceRegistry::addListener (this);
 }
 
 MidiDeviceManager::~MidiDeviceManager()
 {
+    MidiServiceRegistry::removeListener (this);
+    cancelPendingUpdate();
     scanner.removeListener (this);
 
     if (portsOpen)
@@ -50,6 +70,10 @@ int MidiDeviceManager::getMemberId() const noexcept
 
 bool MidiDeviceManager::openPorts()
 {
+    // Ports that went away (an interface unplugged) are opened afresh.
+    if (portsOpen && midi.IsPortGone())
+        closePorts();
+
     if (portsOpen)
         return true;
 
@@ -67,8 +91,8 @@ bool MidiDeviceManager::openPorts()
             return false;
         }
 
-        const auto inputIndex = scanner.getFoundInput();
-        outputIndex = scanner.getFoundOutput();
+        const auto inputIndex = getInputPortIndex();
+        outputIndex = getOutputPortIndex();
 
         if (inputIndex < 0 || outputIndex < 0 || ! midi.MidiInOpen (inputIndex))
             return false;
@@ -94,6 +118,13 @@ bool MidiDeviceManager::openPorts()
     }
 
     portsOpen = true;
+
+    {
+        // Named once here, on the message thread, for the threads that send.
+        const std::scoped_lock scoped (openPortsKeyLock);
+        openPortsKey = MidiPortLock::getKeyOfOpenPorts (midi);
+    }
+
     return true;
 }
 
@@ -105,10 +136,20 @@ void MidiDeviceManager::closePorts()
     midi.MidiInClose();
     midi.MidiOutClose();
     portsOpen = false;
+
+    const std::scoped_lock scoped (openPortsKeyLock);
+    openPortsKey = {};
+}
+
+juce::String MidiDeviceManager::getOpenPortsKey() const
+{
+    const std::scoped_lock scoped (openPortsKeyLock);
+    return openPortsKey;
 }
 
 void MidiDeviceManager::startScan()
 {
+    searchAgain = false;
     scanCompleted = false;
     scanner.setIdentifiers (getProductId(), getMemberId());
     scanner.setTimeout (MidiDeviceScanner::defaultTimeoutMs);
@@ -123,10 +164,17 @@ bool MidiDeviceManager::isDeviceFound() const
     return autoScan ? scanner.isFound() : true;
 }
 
+bool MidiDeviceManager::hasFoundPorts() const
+{
+    return autoScan && scanCompleted && scanner.isFound() && getInputPortIndex() >= 0 && getOutputPortIndex() >= 0;
+}
+
 int MidiDeviceManager::getInputPortIndex() const
 {
     if (autoScan)
-        return scanCompleted ? scanner.getFoundInput() : -1;
+        return scanCompleted ? findFoundPort (MidiServiceRegistry::getActiveService()->getInputPorts(),
+                                              scanner.getFoundInputIdentifier(), scanner.getFoundInput())
+                             : -1;
 
     return findPort (MidiServiceRegistry::getActiveService()->getInputPorts(), inputPortName);
 }
@@ -134,7 +182,9 @@ int MidiDeviceManager::getInputPortIndex() const
 int MidiDeviceManager::getOutputPortIndex() const
 {
     if (autoScan)
-        return scanCompleted ? scanner.getFoundOutput() : -1;
+        return scanCompleted ? findFoundPort (MidiServiceRegistry::getActiveService()->getOutputPorts(),
+                                              scanner.getFoundOutputIdentifier(), scanner.getFoundOutput())
+                             : -1;
 
     return findPort (MidiServiceRegistry::getActiveService()->getOutputPorts(), outputPortName);
 }
@@ -159,6 +209,39 @@ MidiDeviceManager::DriverStatus MidiDeviceManager::getDriverStatus() const
 void MidiDeviceManager::scanFinished()
 {
     scanCompleted = true;
+
+    // The scan may have listed the ports before the new one came.
+    if (searchAgain && autoScan && ! hasFoundPorts())
+    {
+        startScan();
+        return;
+    }
+
+    searchAgain = false;
     callListeners ([] (MidiDeviceManagerListener& listener) { listener.deviceScanCompleted(); });
+}
+
+void MidiDeviceManager::midiPortAppeared()
+{
+    portAppeared = true;
+    triggerAsyncUpdate();
+}
+
+void MidiDeviceManager::midiPortGone()
+{
+    triggerAsyncUpdate();
+}
+
+void MidiDeviceManager::handleAsyncUpdate()
+{
+    if (portAppeared.exchange (false) && autoScan && ! hasFoundPorts())
+    {
+        if (scanCompleted || ! scanner.isThreadRunning())
+            startScan();
+        else
+            searchAgain = true;
+    }
+
+    callListeners ([] (MidiDeviceManagerListener& listener) { listener.midiPortsChanged(); });
 }
 } // namespace midi

@@ -7,17 +7,29 @@
 #include "midi/MidiDeviceScannerListener.h"
 #include "midi/MidiPortSettingsTarget.h"
 #include "midi/port/CBWXMidi.h"
+#include "midi/port/MidiServiceListener.h"
+
+#include <juce_events/juce_events.h>
+
+#include <atomic>
+
+#include <mutex>
 
 namespace midi
 {
 /** Decides which MIDI input and output port lead to the synthesizer (by the
     automatic scan or by the names the user chose), opens and closes them on the
     application's port layer, and tells whether they belong to the maker's own
-    USB-MIDI driver. Message thread only. */
+    USB-MIDI driver. It watches the ports of the MIDI service: a port that
+    appears starts the automatic search again while no synthesizer has been
+    found, open ports that went away are opened afresh the next time, and its
+    listeners hear of every change. Message thread only. */
 class MidiDeviceManager : public Singleton<MidiDeviceManager>,
                           public ListenerHolder<MidiDeviceManagerListener>,
                           public MidiPortSettingsTarget,
-                          private MidiDeviceScannerListener
+                          private MidiDeviceScannerListener,
+                          private MidiServiceListener,
+                          private juce::AsyncUpdater
 {
 public:
     /** The synthesizer's model identifier (0x0144), set at start-up. */
@@ -32,6 +44,10 @@ public:
     void closePorts();
     bool arePortsOpen() const noexcept { return portsOpen; }
 
+    /** Any thread: the port pair's lock key (MidiPortLock) of the open ports;
+        empty while they are closed. */
+    juce::String getOpenPortsKey() const;
+
     void startScan();
     bool isScanCompleted() const noexcept { return scanCompleted; }
 
@@ -45,6 +61,9 @@ public:
 
     /** With the scan: whether the last scan found the synthesizer; else true. */
     bool isDeviceFound() const;
+    /** With the scan: the last scan found the synthesizer and both of its
+        ports are still there. */
+    bool hasFoundPorts() const;
     int getInputPortIndex() const;
     int getOutputPortIndex() const;
 
@@ -69,6 +88,11 @@ private:
 
     void scanFinished() override;
 
+    // The service's thread tells of ports; the message thread acts on it.
+    void midiPortAppeared() override;
+    void midiPortGone() override;
+    void handleAsyncUpdate() override;
+
     /** The driver check's view of the chosen ports: -1 when not known. */
     int getCheckedInputIndex() const;
     int getCheckedOutputIndex() const;
@@ -76,9 +100,15 @@ private:
     MidiDeviceScanner scanner;
     CBWXMidi midi;
     bool portsOpen = false;
+    mutable std::mutex openPortsKeyLock;
+    juce::String openPortsKey;
     bool autoScan = true;
     bool scanCompleted = false;
     juce::String inputPortName;
     juce::String outputPortName;
+
+    std::atomic<bool> portAppeared { false };
+    /** A port appeared while a scan ran: search again once it ends. */
+    bool searchAgain = false;
 };
 } // namespace midi

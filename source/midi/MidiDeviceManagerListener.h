@@ -2,7 +2,8 @@
 
 namespace midi
 {
-/** Told on the message thread about the device manager's port scan. */
+/** Told on the message thread about the device manager's port scan and about
+    ports coming and going. */
 class MidiDeviceManagerListener
 {
 public:
@@ -10,6 +11,8 @@ public:
     virtual void deviceChanged() {}
     /** A scan has ended; its result is available from the manager. */
     virtual void deviceScanCompleted() {}
+    /** MIDI ports appeared or went away: lists of ports shown are out of date. */
+    virtual void midiPortsChanged() {}
     virtual ~MidiDeviceManagerListener() = default;
 };
 } // namespace midi

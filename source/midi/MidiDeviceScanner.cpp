@@ -92,6 +92,18 @@ bool MidiDeviceScanner::openAllPorts()
     if (inputPorts.empty() || outputPorts.empty())
         return false;
 
+    {
+        const std::lock_guard<std::mutex> guard (resultLock);
+        scannedInputIdentifiers.clear();
+        scannedOutputIdentifiers.clear();
+
+        for (const auto& port : inputPorts)
+            scannedInputIdentifiers.push_back (port.identifier);
+
+        for (const auto& port : outputPorts)
+            scannedOutputIdentifiers.push_back (port.identifier);
+    }
+
     for (int index = 0; index < (int) inputPorts.size(); ++index)
     {
         auto receiver = std::make_unique<InputReceiver> (*this, index, inputPorts[(size_t) index].name);
@@ -147,7 +159,11 @@ void MidiDeviceScanner::run()
         found = false;
         foundInput = -1;
         foundOutput = -1;
-        deadline = juce::Time::getMillisecondCounterHiRes() + timeoutMs.load();
+        replyMs = -1;
+        foundInputIdentifier.clear();
+        foundOutputIdentifier.clear();
+        searchStart = juce::Time::getMillisecondCounterHiRes();
+        deadline = searchStart + timeoutMs.load();
         replyArrived.reset();
     }
 
@@ -177,8 +193,15 @@ void MidiDeviceScanner::handleIncomingMessage (int inputIndex, std::span<const u
         return;
 
     found = true;
+    replyMs = juce::Time::getMillisecondCounterHiRes() - searchStart;
     foundInput = inputIndex;
     foundOutput = x48061_midi::SearchReplyCheck::getOutputPortIndex (message);
+
+    if (juce::isPositiveAndBelow (foundInput, (int) scannedInputIdentifiers.size()))
+        foundInputIdentifier = scannedInputIdentifiers[(size_t) foundInput];
+
+    if (juce::isPositiveAndBelow (foundOutput, (int) scannedOutputIdentifiers.size()))
+        foundOutputIdentifier = scannedOutputIdentifiers[(size_t) foundOutput];
     replyArrived.signal();
 }
 
@@ -198,6 +221,24 @@ int MidiDeviceScanner::getFoundOutput() const
 {
     const std::lock_guard<std::mutex> guard (resultLock);
     return foundOutput;
+}
+
+double MidiDeviceScanner::getReplyMs() const
+{
+    const std::lock_guard<std::mutex> guard (resultLock);
+    return replyMs;
+}
+
+juce::String MidiDeviceScanner::getFoundInputIdentifier() const
+{
+    const std::lock_guard<std::mutex> guard (resultLock);
+    return foundInputIdentifier;
+}
+
+juce::String MidiDeviceScanner::getFoundOutputIdentifier() const
+{
+    const std::lock_guard<std::mutex> guard (resultLock);
+    return foundOutputIdentifier;
 }
 
 void MidiDeviceScanner::handleAsyncUpdate()

@@ -48,6 +48,12 @@ public:
     bool isFound() const;
     int getFoundInput() const;
     int getFoundOutput() const;
+    /** How long after the search requests went out the reply came; -1 when none did. */
+    double getReplyMs() const;
+    /** The found ports' identifiers (MidiPortInfo::identifier) as listed when
+        the scan ran; empty before a reply, or where the service gives none. */
+    juce::String getFoundInputIdentifier() const;
+    juce::String getFoundOutputIdentifier() const;
 
     int getNumOpenInputs() const noexcept { return (int) inputs.size(); }
     int getNumOpenOutputs() const noexcept { return (int) outputs.size(); }
@@ -96,8 +102,12 @@ private:
     /** When the search ends (Time::getMillisecondCounterHiRes): a reply after
         it is too late, also while the ports are still open. */
     double deadline = 0;
+    double searchStart = 0;
+    double replyMs = -1;
     int foundInput = -1;
     int foundOutput = -1;
+    std::vector<juce::String> scannedInputIdentifiers, scannedOutputIdentifiers;
+    juce::String foundInputIdentifier, foundOutputIdentifier;
     juce::WaitableEvent replyArrived;
 
     JUCE_DECLARE_NON_COPYABLE (MidiDeviceScanner)

@@ -7,7 +7,7 @@ namespace x48061_midi
 int ProgramDataReceiver::receive (int number)
 {
     AnalyzedInformation reply;
-    const auto result = receiveDump (SysExGenerator (channel).createProgramDataDumpRequest (number), AnalyzedInformation::ProgramDataDump, reply);
+    const auto result = receiveDump (SysExGenerator (channel).createProgramDataDumpRequest (number), AnalyzedInformation::ProgramDataDump, number, reply);
 
     // The synthesizer sends only the block: the information stays empty.
     if (result == 0)

@@ -1,5 +1,6 @@
 #include "midi/ReceiveLibraryProcess.h"
 
+#include "midi/ExchangeRetries.h"
 #include "midi/ProgramDataReceiver.h"
 #include "midi/ReceiveTuneOctProcess.h"
 #include "midi/ReceiveTuneScaleProcess.h"
@@ -11,16 +12,14 @@ namespace
 /** Asks with a fresh exchange until it succeeds or the retry budget is spent;
     returns the code of the last attempt and hands out the successful receiver. */
 template <typename Receiver>
-int receiveWithRetries (CBWXMidi& midi, int channel, int number, int retries, std::unique_ptr<Receiver>& receiver)
+int receiveWithRetries (CBWXMidi& midi, int channel, int number, int retries, const std::function<bool()>& isCanceled,
+                        std::unique_ptr<Receiver>& receiver)
 {
-    for (auto budget = retries;; --budget)
+    return ExchangeRetries::run (retries, isCanceled, [&]
     {
         receiver = std::make_unique<Receiver> (midi, channel);
-        const auto result = receiver->receive (number);
-
-        if (result == 0 || budget == 0)
-            return result;
-    }
+        return receiver->receive (number);
+    });
 }
 } // namespace
 
@@ -32,10 +31,12 @@ ReceiveLibraryProcess::ReceiveLibraryProcess (x48061_data::LibraryData& targetLi
 
 int ReceiveLibraryProcess::runSteps (CBWXMidi& midi, int channel)
 {
+    const auto canceled = [this] { return isCanceled(); };
+
     for (int program = 0; program < x48061_data::LibraryData::numPrograms && ! isCanceled(); ++program)
     {
         std::unique_ptr<ProgramDataReceiver> receiver;
-        const auto result = receiveWithRetries (midi, channel, program, programRetries, receiver);
+        const auto result = receiveWithRetries (midi, channel, program, programRetries, canceled, receiver);
 
         if (result != 0)
             return reportError (result);
@@ -52,7 +53,7 @@ int ReceiveLibraryProcess::runSteps (CBWXMidi& midi, int channel)
     for (int scale = 0; scale < x48061_data::LibraryData::numTuneScales && ! isCanceled(); ++scale)
     {
         std::unique_ptr<TuneScaleDataReceiver> receiver;
-        const auto result = receiveWithRetries (midi, channel, scale, tuningRetries, receiver);
+        const auto result = receiveWithRetries (midi, channel, scale, tuningRetries, canceled, receiver);
 
         if (result != 0)
             return reportError (result);
@@ -66,7 +67,7 @@ int ReceiveLibraryProcess::runSteps (CBWXMidi& midi, int channel)
     for (int octave = 0; octave < x48061_data::LibraryData::numTuneOcts && ! isCanceled(); ++octave)
     {
         std::unique_ptr<TuneOctDataReceiver> receiver;
-        const auto result = receiveWithRetries (midi, channel, octave, tuningRetries, receiver);
+        const auto result = receiveWithRetries (midi, channel, octave, tuningRetries, canceled, receiver);
 
         if (result != 0)
             return reportError (result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LibraryData.h"
+#include "midi/ExchangeRetries.h"
 #include "midi/TessarineCommunicationProcess.h"
 
 namespace x48061_midi
@@ -11,8 +12,8 @@ namespace x48061_midi
 class ReceiveLibraryProcess : public TessarineCommunicationProcess
 {
 public:
-    static constexpr int programRetries = 5;
-    static constexpr int tuningRetries = 3;
+    static constexpr int programRetries = ExchangeRetries::programRetries;
+    static constexpr int tuningRetries = ExchangeRetries::tuningRetries;
 
     explicit ReceiveLibraryProcess (x48061_data::LibraryData& targetLibrary);
 

@@ -18,4 +18,9 @@ void SysExQueueListener::OnSysExMessage (CBWXMidi&, const CBWXMidiMessage& messa
 {
     queue.push (message);
 }
+
+void SysExQueueListener::OnPortGone (CBWXMidi&)
+{
+    queue.close();
+}
 } // namespace x48061_midi

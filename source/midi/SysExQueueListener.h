@@ -7,7 +7,7 @@
 namespace x48061_midi
 {
 /** Parks every System Exclusive message of a port layer in a queue, from its
-    construction to its destruction. It is final and unregisters in its own
+    construction to its destruction, and closes the queue when a port goes away. It is final and unregisters in its own
     destructor, so the receive thread never calls into an object that is
     already being taken apart. */
 class SysExQueueListener final : public CBWXMidiListener
@@ -17,6 +17,8 @@ public:
     ~SysExQueueListener() override;
 
     void OnSysExMessage (CBWXMidi&, const CBWXMidiMessage& message) override;
+    /** Ends the wait of whoever waits on the queue: no reply can come now. */
+    void OnPortGone (CBWXMidi&) override;
 
 private:
     CBWXMidi& midi;

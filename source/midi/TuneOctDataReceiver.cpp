@@ -7,7 +7,7 @@ namespace x48061_midi
 int TuneOctDataReceiver::receive (int number)
 {
     AnalyzedInformation reply;
-    const auto result = receiveDump (SysExGenerator (channel).createTuneOctDataDumpRequest (number), AnalyzedInformation::TuneOctDataDump, reply);
+    const auto result = receiveDump (SysExGenerator (channel).createTuneOctDataDumpRequest (number), AnalyzedInformation::TuneOctDataDump, number & 0x7F, reply);
 
     // The synthesizer sends only the block: the information stays empty.
     if (result == 0)

@@ -7,7 +7,7 @@ namespace x48061_midi
 int TuneScaleDataReceiver::receive (int number)
 {
     AnalyzedInformation reply;
-    const auto result = receiveDump (SysExGenerator (channel).createTuneScaleDataDumpRequest (number), AnalyzedInformation::TuneScaleDataDump, reply);
+    const auto result = receiveDump (SysExGenerator (channel).createTuneScaleDataDumpRequest (number), AnalyzedInformation::TuneScaleDataDump, number & 0x7F, reply);
 
     // The synthesizer sends only the block: the information stays empty.
     if (result == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "midi/ExchangeRetries.h"
 #include "midi/TessarineCommunicationProcess.h"
 
 namespace x48061_midi
@@ -18,7 +19,9 @@ protected:
 private:
     int runSteps (CBWXMidi& midi, int channel) override
     {
-        const auto result = Transmitter (midi, channel).transmit (number, source);
+        // Sent again while refused, lost or broken: a repeated dump does no harm.
+        const auto result = ExchangeRetries::run (ExchangeRetries::tuningRetries, [this] { return isCanceled(); },
+                                                  [&] { return Transmitter (midi, channel).transmit (number, source); });
         return result != 0 ? reportError (result) : 0;
     }
 

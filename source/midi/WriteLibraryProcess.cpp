@@ -1,5 +1,6 @@
 #include "midi/WriteLibraryProcess.h"
 
+#include "midi/ExchangeRetries.h"
 #include "midi/ProgramDataTransmitter.h"
 #include "midi/TuneOctDataTransmitter.h"
 #include "midi/TuneScaleDataTransmitter.h"
@@ -14,9 +15,14 @@ WriteLibraryProcess::WriteLibraryProcess (const x48061_data::LibraryData& source
 
 int WriteLibraryProcess::runSteps (CBWXMidi& midi, int channel)
 {
+    // A record whose answer was refused, lost or broken is sent again: the
+    // synthesizer takes a repeated dump like the first.
+    const auto canceled = [this] { return isCanceled(); };
+
     for (int program = 0; program < x48061_data::LibraryData::numPrograms && ! isCanceled(); ++program)
     {
-        const auto result = ProgramDataTransmitter (midi, channel).transmit (program, source.getProgram (program));
+        const auto result = ExchangeRetries::run (ExchangeRetries::programRetries, canceled, [&]
+        { return ProgramDataTransmitter (midi, channel).transmit (program, source.getProgram (program)); });
 
         if (result != 0)
             return reportError (result);
@@ -26,7 +32,8 @@ int WriteLibraryProcess::runSteps (CBWXMidi& midi, int channel)
 
     for (int scale = 0; scale < x48061_data::LibraryData::numTuneScales && ! isCanceled(); ++scale)
     {
-        const auto result = TuneScaleDataTransmitter (midi, channel).transmit (scale, source.getTuneScale (scale));
+        const auto result = ExchangeRetries::run (ExchangeRetries::tuningRetries, canceled, [&]
+        { return TuneScaleDataTransmitter (midi, channel).transmit (scale, source.getTuneScale (scale)); });
 
         if (result != 0)
             return reportError (result);
@@ -36,7 +43,8 @@ int WriteLibraryProcess::runSteps (CBWXMidi& midi, int channel)
 
     for (int octave = 0; octave < x48061_data::LibraryData::numTuneOcts && ! isCanceled(); ++octave)
     {
-        const auto result = TuneOctDataTransmitter (midi, channel).transmit (octave, source.getTuneOct (octave));
+        const auto result = ExchangeRetries::run (ExchangeRetries::tuningRetries, canceled, [&]
+        { return TuneOctDataTransmitter (midi, channel).transmit (octave, source.getTuneOct (octave)); });
 
         if (result != 0)
             return reportError (result);

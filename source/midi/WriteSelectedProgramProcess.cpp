@@ -1,5 +1,6 @@
 #include "midi/WriteSelectedProgramProcess.h"
 
+#include "midi/ExchangeRetries.h"
 #include "midi/ProgramDataTransmitter.h"
 
 namespace x48061_midi
@@ -18,7 +19,9 @@ int WriteSelectedProgramProcess::runSteps (CBWXMidi& midi, int channel)
 {
     for (size_t i = 0; i < numbers.size() && ! isCanceled(); ++i)
     {
-        const auto result = ProgramDataTransmitter (midi, channel).transmit (numbers[i], source.getProgram (numbers[i]));
+        // Sent again while refused, lost or broken: a repeated dump does no harm.
+        const auto result = ExchangeRetries::run (ExchangeRetries::programRetries, [this] { return isCanceled(); }, [&]
+        { return ProgramDataTransmitter (midi, channel).transmit (numbers[i], source.getProgram (numbers[i])); });
 
         if (result != 0)
             return reportError (result);

@@ -68,6 +68,12 @@ protected:
         return true;
     }
 
+    /** A debug build of JUCE announces its version before main() runs. */
+    static juce::String withoutDebugBanner (const juce::String& output)
+    {
+        return output.startsWith ("JUCE v") ? output.fromFirstOccurrenceOf ("\n", false, false) : output;
+    }
+
     test::TemporaryFolder folder;
     test::ScopedEnvironment environment;
 };
@@ -113,5 +119,37 @@ TEST_F (ApplicationExecutableTest, SecondStartHandsItsCommandLineToTheRunningIns
 
     first.terminate();
     EXPECT_EQ (first.waitForExit (startTimeout), std::optional<int> (0)) << first.getOutput();
+}
+
+TEST_F (ApplicationExecutableTest, WithoutADisplayItSaysSoAndEndsWithStatusOne)
+{
+    environment.clear ("DISPLAY");
+    test::ApplicationProcess application ({}, log ("no-display"));
+
+    EXPECT_EQ (application.waitForExit (startTimeout), std::optional<int> (1)) << application.getOutput();
+    EXPECT_EQ (withoutDebugBanner (application.getOutput()),
+               "tessarine-patchbook: cannot open the X display. The command-line librarian patchbook works without one.\n");
+    EXPECT_FALSE (runtime().getChildFile ("tessarine-patchbook").exists()) << "it never started";
+}
+
+TEST_F (ApplicationExecutableTest, HelpAndVersionAnswerWithoutADisplay)
+{
+    environment.clear ("DISPLAY");
+
+    const struct
+    {
+        const char* option;
+        const char* beginning;
+    } cases[] = {
+        { "--version", "tessarine Patchbook 1.2.0\n" },
+        { "--help", "Usage: tessarine-patchbook [FILE] [--virtual[=FILE]] [VIRTUAL OPTIONS]\n" },
+    };
+
+    for (const auto& c : cases)
+    {
+        test::ApplicationProcess application ({ c.option }, log (juce::String (c.option).substring (2)));
+        EXPECT_EQ (application.waitForExit (startTimeout), std::optional<int> (0)) << c.option << application.getOutput();
+        EXPECT_TRUE (withoutDebugBanner (application.getOutput()).startsWith (c.beginning)) << application.getOutput();
+    }
 }
 } // namespace

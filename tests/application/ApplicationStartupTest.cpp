@@ -7,6 +7,7 @@
 #include "application/gui/FontLibrary.h"
 #include "data/DataCenter.h"
 #include "support/MessageLoop.h"
+#include "ui/ModalDialogScope.h"
 
 #include <gtest/gtest.h>
 
@@ -135,5 +136,39 @@ TEST_F (ApplicationStartupTest, QuitAsksAboutUnsavedChanges)
     EXPECT_FALSE (x48061_application::ApplicationQuitFlow::mayQuit (hooks, false));
     EXPECT_EQ (calls.size(), 1u) << "the Quit command leaves the window where it is";
     EXPECT_EQ (fileOperations->calls, (std::vector<juce::String> { "checkDiscard", "checkDiscard" }));
+}
+
+TEST_F (ApplicationStartupTest, ARecoveryCopyIsOfferedBeforeTheWindowAndARestoreSkipsTheReceive)
+{
+    for (const auto restored : { false, true })
+    {
+        calls.clear();
+        auto startup = makeStartup();
+        startup->getHooks().offerLibraryRecovery = [this, restored]
+        {
+            calls.push_back ("offerLibraryRecovery");
+            return restored;
+        };
+
+        ApplicationStartupSequence::run (*startup, {});
+        const auto offered = std::find (calls.begin(), calls.end(), "offerLibraryRecovery");
+        ASSERT_NE (offered, calls.end());
+        EXPECT_LT (offered, std::find (calls.begin(), calls.end(), "createMainWindow"));
+
+        startup->deviceScanCompleted();
+        test::runMessageLoopUntil ([&] { return startup->isStartupCompleted(); });
+        EXPECT_EQ (std::count (calls.begin(), calls.end(), "invokeReceiveAll"), restored ? 0 : 1) << "restored: " << restored;
+    }
+}
+
+TEST_F (ApplicationStartupTest, AQuitRequestWhileADialogIsOpenIsRefusedWithoutAWord)
+{
+    auto startup = makeStartup();
+    const ui::ModalDialogScope dialog;
+    ASSERT_TRUE (dialog.ownsDialogState());
+
+    EXPECT_FALSE (x48061_application::ApplicationQuitFlow::mayQuit (startup->getHooks(), true));
+    EXPECT_TRUE (calls.empty()) << "the window stays where it is";
+    EXPECT_TRUE (fileOperations->calls.empty()) << "nothing is asked";
 }
 } // namespace

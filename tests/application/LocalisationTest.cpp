@@ -94,12 +94,41 @@ const std::set<juce::String> keysWithEmptyText { "MidiCommunicationNoErrorDetail
                                                  "MidiCommunicationErrorMessageBrokenDetail" };
 
 // The texts added beyond the keys above: the question before a file that only
-// the kind's extension names is replaced, and the debug window's MIDI monitor.
+// the kind's extension names is replaced, the questions before a file changed
+// by another program is replaced and before a damaged file is opened, the
+// debug window's MIDI monitor, the question before all presets are
+// uninstalled, the news of a remade preset index, the connection check, the
+// results of a port that went away or refused a message, the communication
+// window's failure when another program holds the ports and the start-up
+// question about a recovery copy.
 const char* const addedKeys[] = {
-    "FileOverwriteCheckMessage",
+    "FileOverwriteCheckMessage", "FileChangedElsewhereMessage", "FileDamagedEntriesMessage",
+    "StartupRecoveryTitle", "StartupRecoveryMessage", "ConnectionErrorPortsInUse",
+    "PresetUninstallAllTitle", "PresetUninstallAllMessage", "PresetIndexRepairTitle", "PresetIndexRebuiltMessage",
+    "PresetIndexDamagedMessage",
+    "MidiCommunicationErrorPortGone", "MidiCommunicationErrorSendFailed",
+    "MidiCommunicationErrorPortGoneDetail", "MidiCommunicationErrorSendFailedDetail",
     "MidiMonitorTime", "MidiMonitorDirection", "MidiMonitorPort", "MidiMonitorMessage", "MidiMonitorBytes",
     "MidiMonitorCount", "MidiMonitorDropped", "MidiMonitorClear", "MidiMonitorSaveLog", "MidiMonitorSaveLogTitle",
     "MidiMonitorSaveLogFailed",
+    "MenuMidiCheckConnection", "ConnectionCheckWindowTitle", "ConnectionCheckCopyReport", "ConnectionCheckIntro",
+    "ConnectionCheckPortsTitle", "ConnectionCheckSearchTitle", "ConnectionCheckIdentityTitle",
+    "ConnectionCheckRoundTripTitle", "ConnectionCheckLoopTitle", "ConnectionCheckRepeatTitle",
+    "ConnectionCheckNothingToDo", "ConnectionCheckSkipped", "ConnectionCheckSkippedAdvice",
+    "ConnectionCheckPortsNone", "ConnectionCheckPortsList", "ConnectionCheckPortsMissingAdvice",
+    "ConnectionCheckPortsNoInputNamed", "ConnectionCheckPortsNoOutputNamed", "ConnectionCheckPortsNamedAdvice",
+    "ConnectionCheckPortsOnlyThroughAdvice", "ConnectionCheckRunningSearch", "ConnectionCheckSearchNone",
+    "ConnectionCheckSearchNoneAdvice", "ConnectionCheckSearchNoneNamed", "ConnectionCheckSearchNoneNamedAdvice",
+    "ConnectionCheckSearchFound", "ConnectionCheckSearchSlowAdvice", "ConnectionCheckSearchElsewhere",
+    "ConnectionCheckSearchElsewhereAdvice", "ConnectionCheckRunningIdentity", "ConnectionCheckIdentityOk",
+    "ConnectionCheckIdentityNoReply", "ConnectionCheckIdentityNoReplyAdvice",
+    "ConnectionCheckIdentityOtherDeviceAdvice", "ConnectionCheckPortOpenAdvice", "ConnectionCheckRunningRoundTrip",
+    "ConnectionCheckRoundTripTimes", "ConnectionCheckRoundTripSlowAdvice", "ConnectionCheckRoundTripNoAnswer",
+    "ConnectionCheckRoundTripNoAnswerAdvice", "ConnectionCheckRoundTripRefused",
+    "ConnectionCheckRoundTripRefusedAdvice", "ConnectionCheckRunningLoop", "ConnectionCheckLoopNone",
+    "ConnectionCheckLoopFound", "ConnectionCheckLoopFoundAdvice", "ConnectionCheckRepeatIdentical",
+    "ConnectionCheckRepeatCutShort", "ConnectionCheckRepeatDiffer", "ConnectionCheckRepeatAdvice",
+    "ConnectionCheckFinished", "ConnectionCheckFinishedFailed", "ConnectionCheckOverall",
 };
 
 bool isKnownKey (const juce::String& key)

@@ -4,8 +4,10 @@
 #include "X11Display.h"
 
 #include "data/LibraryData.h"
+#include "data/PresetData.h"
 #include "file/FileResultCodes.h"
 #include "file/LibraryFileWriter.h"
+#include "file/PresetFileWriter.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
 
@@ -106,11 +108,10 @@ TEST_F (MainWindowExecutableTest, TitleGainsItsMarkWhenTheReceivedLibraryIsAppli
     const auto window = waitForWindow (application, untitled + "*");
     ASSERT_TRUE (window.has_value()) << application.getOutput();
 
-    // The received library has unsaved changes: a quit request asks about
-    // them instead of ending the run.
+    // The received library has unsaved changes: SIGTERM keeps them in the
+    // recovery copy and ends the run without a question.
     application.terminate();
-    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return x11.findMappedWindows (application.getPid()).size() > 1; }, timeoutMs));
-    EXPECT_FALSE (application.hasEnded());
+    EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
 }
 
 TEST_F (MainWindowExecutableTest, TitleNamesALibraryOpenedFromTheCommandLine)
@@ -127,6 +128,39 @@ TEST_F (MainWindowExecutableTest, TitleNamesALibraryOpenedFromTheCommandLine)
     EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
 }
 
+TEST_F (MainWindowExecutableTest, DialogsBelongToTheMainWindowAndTitlesAreReadableAsUtf8)
+{
+    environment.setLocale ("LANG", "ja_JP.UTF-8");
+    juce::StringPairArray preferences;
+    preferences.set ("AutoReceive", "0");
+    writePreferences (preferences);
+    test::ApplicationProcess application ({ "--virtual" }, folder.getFile ("application.log"));
+    ASSERT_TRUE (application.isStarted());
+
+    std::optional<test::X11Display::Window> mainWindow;
+    ASSERT_TRUE (test::runMessageLoopUntil ([&]
+    {
+        const auto windows = x11.findMappedWindows (application.getPid());
+        mainWindow = windows.size() == 1 ? std::optional (windows.getFirst()) : std::nullopt;
+        return mainWindow.has_value();
+    }, timeoutMs)) << application.getOutput();
+
+    // Ctrl+, opens the preferences dialog, whose Japanese title is not ASCII.
+    const auto preferencesTitle = juce::String (juce::CharPointer_UTF8 ("\xe7\x92\xb0\xe5\xa2\x83\xe8\xa8\xad\xe5\xae\x9a"));
+    x11.pressControlKey (*mainWindow, ',', [&] { return x11.findMappedWindowTitled (application.getPid(), preferencesTitle).has_value(); });
+    const auto dialog = x11.findMappedWindowTitled (application.getPid(), preferencesTitle);
+    ASSERT_TRUE (dialog.has_value()) << x11.getMappedWindowTitles().joinIntoString ("\n");
+
+    EXPECT_EQ (x11.getTransientFor (*dialog), *mainWindow);
+    EXPECT_EQ (x11.getTransientFor (*mainWindow), 0u);
+
+    for (const auto window : { *mainWindow, *dialog })
+    {
+        EXPECT_TRUE (x11.getTitle (window).isNotEmpty());
+        EXPECT_EQ (x11.getUtf8Title (window), x11.getTitle (window));
+    }
+}
+
 TEST_F (MainWindowExecutableTest, GeometryIsKeptAcrossRunsWhateverEndsThem)
 {
     enum class Ending { quitCommand, closeButton, terminationSignal };
@@ -141,7 +175,8 @@ TEST_F (MainWindowExecutableTest, GeometryIsKeptAcrossRunsWhateverEndsThem)
     };
 
     const Run runs[] = {
-        { "first start, ended with Ctrl+Q", false, 0, Ending::quitCommand, 520 },
+        // The menu bar (20) above the whole content (520).
+        { "first start, ended with Ctrl+Q", false, 0, Ending::quitCommand, 540 },
         { "a saved height of 2000, ended with the close button", true, 2000, Ending::closeButton, 1400 },
         { "a saved height of 300, ended with SIGTERM", true, 300, Ending::terminationSignal, 620 },
     };
@@ -302,5 +337,43 @@ TEST_F (MainWindowExecutableTest, PresetWindowKeepsItsStateAndPlaceAcrossRuns)
             EXPECT_EQ (readPreference ("PresetWindowHeight"), bounds.getHeight());
         }
     }
+}
+TEST_F (MainWindowExecutableTest, AHandOverDuringAMessageDialogWaitsForItsEnd)
+{
+    juce::StringPairArray values;
+    values.set ("AutoReceive", "0");
+    writePreferences (values);
+
+    // A preset index that does not read: start-up tells of it in a message
+    // dialog, once.
+    const auto presetFolder = preferencesFile().getSiblingFile ("Preset Data");
+    ASSERT_TRUE (presetFolder.createDirectory());
+    x48061_data::PresetData pack;
+    pack.setInformation ({ "Mine", "My Pack", "", "", "", "", 1, 100 });
+    ASSERT_EQ (x48061_file::PresetFileWriter (&pack).write (presetFolder.getChildFile ("Mine.itsrnpreset")), x48061_file::writeNoError);
+    ASSERT_TRUE (presetFolder.getChildFile ("PresetFileInformation.xml").replaceWithText ("<tessarine_Preset"));
+
+    const auto library = folder.getFile ("Later Set.tsrnlib");
+    const x48061_data::LibraryData initial;
+    ASSERT_EQ (x48061_file::LibraryFileWriter (&initial).write (library), x48061_file::writeNoError);
+
+    test::ApplicationProcess first ({}, folder.getFile ("first.log"));
+    const auto dialog = waitForWindow (first, "Installed Presets");
+    ASSERT_TRUE (dialog.has_value()) << first.getOutput();
+
+    test::ApplicationProcess second ({ library.getFullPathName() }, folder.getFile ("second.log"));
+    ASSERT_EQ (second.waitForExit (timeoutMs), std::optional<int> (0)) << second.getOutput();
+    EXPECT_FALSE (first.getOutput().contains ("Opening the library file")) << "not while the dialog is open";
+
+    x11.sendCloseRequest (*dialog);
+    EXPECT_TRUE (waitForWindow (first, "tessarine Patchbook - Later Set.tsrnlib").has_value()) << first.getOutput();
+    first.terminate();
+    ASSERT_EQ (first.waitForExit (timeoutMs), std::optional<int> (0)) << first.getOutput();
+
+    test::ApplicationProcess again ({}, folder.getFile ("again.log"));
+    ASSERT_TRUE (waitForWindow (again, untitled).has_value()) << again.getOutput();
+    EXPECT_FALSE (x11.findMappedWindowTitled (again.getPid(), "Installed Presets").has_value()) << "told once";
+    again.terminate();
+    EXPECT_EQ (again.waitForExit (timeoutMs), std::optional<int> (0)) << again.getOutput();
 }
 } // namespace

@@ -7,6 +7,11 @@
 #include "application/gui/PreferencesDataUpdater.h"
 #include "support/MessageLoop.h"
 
+#include <functional>
+#include <limits>
+
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -135,6 +140,102 @@ TEST_F (PreferencesDataTest, UnreadableFilesGiveTheDefaultsAndAreRewritten)
         ASSERT_NE (document, nullptr) << text;
         EXPECT_TRUE (document->hasTagName ("PreferencesData"));
         EXPECT_EQ (document->getNumChildElements(), 8) << text;
+    }
+}
+
+TEST_F (PreferencesDataTest, StoredNumbersAreClampedToTheirRanges)
+{
+    struct Case
+    {
+        const char* key;
+        const char* stored;
+        int read;
+    };
+
+    const Case cases[] = {
+        { Keys::presetWindowHeight, "1000000000", 32767 },
+        { Keys::presetWindowWidth, "2147483647", 32767 },
+        { Keys::presetWindowWidth, "99999999999999", 32767 },
+        { Keys::presetWindowHeight, "-5", 0 },
+        { Keys::mainWindowHeight, "4294967396", 32767 },
+        { Keys::mainWindowPositionX, "-2147483648", -32767 },
+        { Keys::presetWindowPositionY, "120", 120 },
+        { Keys::programListHeight, "1000", 40 },
+        { Keys::programListHeight, "0", 20 },
+        { Keys::programListHeight, "27", 27 },
+        { "SomethingElse", "99999999999", std::numeric_limits<int>::max() },
+    };
+
+    for (const auto& c : cases)
+    {
+        writeFile (juce::String ("<PreferencesData><") + c.key + " Value=\"" + c.stored + "\"/></PreferencesData>");
+        PreferencesData::deleteInstance();
+        EXPECT_EQ (PreferencesData::getInstance().getInt (c.key, -99), c.read) << c.key << " " << c.stored;
+        PreferencesData::deleteInstance();
+    }
+}
+
+TEST_F (PreferencesDataTest, AFileThatCannotBeReadIsMovedAsideAndTheDefaultsAreUsed)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void (const juce::File&)> plant;
+        bool keptAsLink;
+    };
+
+    const Case cases[] = {
+        { "a million nested elements",
+          [] (const juce::File& file)
+          {
+              juce::MemoryOutputStream text;
+              text << "<PreferencesData><AutoReceive Value=\"0\"/>";
+
+              for (int i = 0; i < 1000000; ++i)
+                  text << "<a>";
+
+              ASSERT_TRUE (file.replaceWithData (text.getData(), text.getDataSize()));
+          },
+          false },
+        { "nested deeper than any preferences", [] (const juce::File& file)
+          {
+              juce::String text ("<PreferencesData><AutoReceive Value=\"0\"/>");
+
+              for (int i = 0; i < 100; ++i)
+                  text << "<a>";
+
+              for (int i = 0; i < 100; ++i)
+                  text << "</a>";
+
+              ASSERT_TRUE (file.replaceWithText (text + "</PreferencesData>"));
+          },
+          false },
+        { "a link to an endless device",
+          [] (const juce::File& file) { ASSERT_EQ (::symlink ("/dev/zero", file.getFullPathName().toRawUTF8()), 0); }, true },
+        { "not XML", [] (const juce::File& file) { ASSERT_TRUE (file.replaceWithText ("<PreferencesData><AutoRe")); }, false },
+    };
+
+    const auto damaged = folder.getFile().getSiblingFile ("PreferencesData.xml.damaged");
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        PreferencesData::deleteInstance();
+        folder.getFile().deleteFile();
+        damaged.deleteFile();
+        c.plant (folder.getFile());
+
+        auto& preferences = PreferencesData::getInstance();
+        preferences.addStartupDefaults();
+        EXPECT_TRUE (preferences.getBool (Keys::autoReceive, false)) << "the default, not the file's value";
+        EXPECT_TRUE (damaged.existsAsFile() || damaged.isSymbolicLink());
+        EXPECT_EQ (damaged.isSymbolicLink(), c.keptAsLink);
+
+        // The defaults are written as a file of the folder's own.
+        const auto document = juce::parseXML (writeAtShutdown());
+        ASSERT_NE (document, nullptr);
+        EXPECT_EQ (document->getNumChildElements(), 8);
+        EXPECT_FALSE (folder.getFile().isSymbolicLink());
     }
 }
 

@@ -35,7 +35,7 @@ public:
         return openResult;
     }
 
-    void showReadError (int code) override { calls.push_back ("showReadError " + juce::String (code)); }
+    void showReadError (int code, const juce::File&) override { calls.push_back ("showReadError " + juce::String (code)); }
 
     std::vector<juce::String> calls;
     int discardAnswer = 0;

@@ -90,7 +90,7 @@ protected:
     test::ScopedEnvironment environment;
 };
 
-TEST_F (VirtualSynthesizerStartupTest, ScansAndReceivesAllOnceThenAsksBeforeEnding)
+TEST_F (VirtualSynthesizerStartupTest, ScansAndReceivesAllOnceThenEndsOnSigtermKeepingARecoveryCopy)
 {
     test::ApplicationProcess application (virtualOptions(), output());
     ASSERT_TRUE (application.isStarted());
@@ -101,14 +101,20 @@ TEST_F (VirtualSynthesizerStartupTest, ScansAndReceivesAllOnceThenAsksBeforeEndi
     EXPECT_EQ (receiveRequests(), receiveAllRequests - 1);
     EXPECT_TRUE (exchangeLines ("> ")[0].removeCharacters (" ").startsWith (">F07E")) << "identity request first";
 
-    // The received library counts as modified: a request to end asks about
-    // the changes instead of ending the run.
+    // The received library counts as modified once it is applied (the title
+    // says so): a request to end keeps it in the recovery copy and ends the
+    // run without a question.
     const test::X11Display x11;
     ASSERT_TRUE (x11.isOpen()) << "the test needs a display";
+    ASSERT_TRUE (waitFor ([&] { return x11.findMappedWindowTitled (application.getPid(), "tessarine Patchbook - Untitled*").has_value(); }));
     application.terminate();
-    ASSERT_TRUE (waitFor ([&] { return x11.findMappedWindows (application.getPid()).size() > 1; })) << "the question is shown";
-    EXPECT_FALSE (application.hasEnded());
+    EXPECT_EQ (application.waitForExit (timeoutMs), std::optional<int> (0)) << application.getOutput();
     EXPECT_EQ (receiveRequests(), receiveAllRequests - 1) << "receive all ran once";
+
+    const auto recovery = folder.getFile ("home/.config/VELM/VELM tessarine Patchbook/Recovery");
+    EXPECT_TRUE (recovery.getChildFile ("Library.tsrnlib").existsAsFile());
+    EXPECT_TRUE (recovery.getChildFile ("Library.path").existsAsFile());
+    EXPECT_EQ (recovery.getChildFile ("Library.path").getSize(), 0) << "the received library is untitled";
 }
 
 TEST_F (VirtualSynthesizerStartupTest, ALibraryOnTheCommandLineSuppressesTheAutomaticReceive)

@@ -243,6 +243,41 @@ juce::String X11Display::getTitle (Window window) const
     return title;
 }
 
+juce::String X11Display::getUtf8Title (Window window) const
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const auto utf8 = XInternAtom (display, "UTF8_STRING", False);
+
+    if (XGetWindowProperty (display, window, XInternAtom (display, "_NET_WM_NAME", False), 0, 4096, False, utf8, &type,
+                            &format, &count, &remaining, &data) != Success || data == nullptr)
+        return {};
+
+    const auto title = type == utf8 && format == 8 ? juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) count)
+                                                   : juce::String();
+    XFree (data);
+    return title;
+}
+
+X11Display::Window X11Display::getTransientFor (Window window) const
+{
+    ::Window owner = 0;
+    return XGetTransientForHint (display, window, &owner) != 0 ? owner : 0;
+}
+
+juce::Rectangle<int> X11Display::getSizeLimits (Window window) const
+{
+    XSizeHints hints {};
+    long supplied = 0;
+
+    if (XGetWMNormalHints (display, window, &hints, &supplied) == 0 || (hints.flags & (PMinSize | PMaxSize)) != (PMinSize | PMaxSize))
+        return {};
+
+    return juce::Rectangle<int>::leftTopRightBottom (hints.min_width, hints.min_height, hints.max_width, hints.max_height);
+}
+
 juce::Rectangle<int> X11Display::getBounds (Window window) const
 {
     XWindowAttributes attributes;

@@ -60,6 +60,17 @@ public:
     /** The title (WM_NAME), read as UTF-8. */
     juce::String getTitle (Window window) const;
 
+    /** The UTF-8 title that today's desktops read (_NET_WM_NAME). */
+    juce::String getUtf8Title (Window window) const;
+
+    /** The window a dialog belongs to (WM_TRANSIENT_FOR; 0 when none). */
+    Window getTransientFor (Window window) const;
+
+    /** The smallest and largest sizes the window asks the window manager
+        for (WM_NORMAL_HINTS), as a rectangle from the one to the other; empty
+        when it sets none. */
+    juce::Rectangle<int> getSizeLimits (Window window) const;
+
     /** Position on the screen and size. */
     juce::Rectangle<int> getBounds (Window window) const;
     juce::Rectangle<int> getScreenBounds() const;

@@ -285,3 +285,32 @@ TEST_F (CliTestFixture, PresetsAreInstalledInTheApplicationsPresetFolder)
     EXPECT_EQ (broken.exitCode, 59);
     EXPECT_TRUE (broken.err.contains ("Failed to import preset data."));
 }
+
+TEST_F (CliTestFixture, PresetsRemakeADamagedIndexOnceAndNeverWriteThroughALink)
+{
+    makeLibrary ("lib.tsrnlib");
+    ASSERT_EQ (run ({ "make-preset", path ("lib.tsrnlib"), path ("pack.tsrnpreset"), "--id=MyPack", "--name=Mine" }).exitCode, 0);
+    ASSERT_EQ (run ({ "install-preset", path ("pack.tsrnpreset") }).exitCode, 0);
+
+    // The index is a link to a file of the user's that is no index.
+    const auto presetFolder = tool.getHome().getChildFile (".config/VELM/VELM tessarine Patchbook/Preset Data");
+    const auto index = presetFolder.getChildFile ("PresetFileInformation.xml");
+    const auto notes = file ("notes.txt");
+    ASSERT_TRUE (notes.replaceWithText ("my notes"));
+    ASSERT_TRUE (index.deleteFile());
+    ASSERT_EQ (::symlink (notes.getFullPathName().toRawUTF8(), index.getFullPathName().toRawUTF8()), 0);
+
+    const auto first = run ({ "presets" });
+    ASSERT_EQ (first.exitCode, 0) << first.err;
+    EXPECT_TRUE (first.out.contains ("Factory Preset")) << first.out;
+    EXPECT_TRUE (first.out.contains ("MyPack  Name: Mine")) << first.out;
+    EXPECT_EQ (first.err, "patchbook: The list of installed presets could not be read. It was made again from the files in the "
+                          "preset folder (preset packs: 2); the old list was kept as \"PresetFileInformation.xml.damaged\".\n");
+    EXPECT_EQ (notes.loadFileAsString(), "my notes");
+    EXPECT_FALSE (index.isSymbolicLink());
+
+    const auto second = run ({ "presets" });
+    EXPECT_EQ (second.exitCode, 0);
+    EXPECT_TRUE (second.err.isEmpty()) << second.err;
+    EXPECT_EQ (second.out, first.out);
+}

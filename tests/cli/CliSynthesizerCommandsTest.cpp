@@ -1,7 +1,13 @@
 #include "cli/CliTestFixture.h"
 
+#include "support/ForeignPortLock.h"
+#include "support/MessageLoop.h"
+
 #include "data/LibraryData.h"
 #include "file/LibraryFileWriter.h"
+#include "midi/MidiPortLock.h"
+
+#include <future>
 
 namespace
 {
@@ -40,6 +46,13 @@ protected:
     juce::String virtualMemory() const { return "--virtual=" + path ("synth.tsrnlib"); }
 
     juce::var programs (const juce::String& name) const { return showJson (name)["programs"]; }
+
+    /** The lock file of the virtual synthesizer's ports, as the tool sees it. */
+    juce::File virtualPortsLock() const
+    {
+        const auto name = midi::MidiPortLock::getLockFile (midi::MidiPortLock::getKey (virtualPort, virtualPort)).getFileName();
+        return tool.getRuntimeFolder().getChildFile ("tessarine-patchbook").getChildFile (name);
+    }
 };
 } // namespace
 
@@ -146,4 +159,60 @@ TEST_F (CliSynthesizerTest, CtrlCCancelsAReceiveAsTheCancelButtonDoes)
     EXPECT_TRUE (result.err.contains ("Canceled.")) << result.err;
     EXPECT_EQ (result.err.indexOf ("Canceled."), result.err.lastIndexOf ("Canceled.")) << "said once: " << result.err;
     EXPECT_FALSE (file ("out.tsrnlib").exists());
+}
+
+TEST_F (CliSynthesizerTest, LateAndUnrequestedAnswersGiveAnExactLibrary)
+{
+    writeLibrary ("original.tsrnlib", makeDistinctLibrary ("Orig "));
+
+    // An Ack that comes late is taken for the record sent again.
+    const auto written = run ({ "write-all", path ("original.tsrnlib"), virtualMemory(), "--virtual-fault=late:program:3:2" });
+    ASSERT_EQ (written.exitCode, 0) << written.err;
+
+    for (const auto* fault : { "--virtual-fault=late:program:7:2", "--virtual-fault=unrequested:all" })
+    {
+        file ("restored.tsrnlib").deleteFile();
+        const auto received = run ({ "receive-all", path ("restored.tsrnlib"), virtualMemory(), fault });
+        ASSERT_EQ (received.exitCode, 0) << fault << "\n" << received.err;
+        EXPECT_EQ (bytesOf (file ("restored.tsrnlib")), bytesOf (file ("original.tsrnlib"))) << fault;
+    }
+}
+
+TEST_F (CliSynthesizerTest, PortsHeldByAnotherProgramExitWithThree)
+{
+    makeLibrary ("lib.tsrnlib");
+    test::ForeignPortLock otherProgram (virtualPortsLock());
+    ASSERT_TRUE (otherProgram.isHeld());
+
+    expectFailures ({
+        { { "receive-all", path ("out.tsrnlib"), "--virtual" }, 3, "The synthesizer's ports are in use by another program." },
+        { { "write-all", path ("lib.tsrnlib"), "--virtual", "--yes" }, 3, "The synthesizer's ports are in use by another program." },
+    });
+    EXPECT_FALSE (file ("out.tsrnlib").exists());
+
+    otherProgram.release();
+    const auto received = run ({ "receive-all", path ("out.tsrnlib"), "--virtual" });
+    EXPECT_EQ (received.exitCode, 0) << received.err;
+    EXPECT_TRUE (test::ForeignPortLock::isFree (virtualPortsLock())) << "given back when the command ends";
+}
+
+TEST_F (CliSynthesizerTest, ASecondProcessOnTheSamePortsIsRefusedWhileTheFirstRuns)
+{
+    // The first waits on a silent synthesizer until Ctrl+C, which now acts
+    // at once instead of after the retries.
+    auto first = std::async (std::launch::async, [this]
+    {
+        return tool.runInterrupted ({ "receive-all", path ("first.tsrnlib"), "--virtual", "--virtual-fault=silent:all" }, 8000);
+    });
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return ! test::ForeignPortLock::isFree (virtualPortsLock()); }, 8000));
+
+    const auto second = run ({ "receive-all", path ("second.tsrnlib"), "--virtual" });
+
+    EXPECT_EQ (second.exitCode, 3) << second.err;
+    EXPECT_TRUE (second.err.contains ("The synthesizer's ports are in use by another program.")) << second.err;
+    EXPECT_FALSE (file ("second.tsrnlib").exists());
+
+    const auto firstResult = first.get();
+    EXPECT_EQ (firstResult.exitCode, 11) << firstResult.err;
+    EXPECT_TRUE (firstResult.err.contains ("Canceled.")) << firstResult.err;
 }

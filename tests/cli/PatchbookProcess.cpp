@@ -12,9 +12,10 @@
 namespace test
 {
 PatchbookProcess::PatchbookProcess (juce::File workingFolder)
-    : folder (std::move (workingFolder)), home (folder.getChildFile ("home"))
+    : folder (std::move (workingFolder)), home (folder.getChildFile ("home")), runtime (folder.getChildFile ("runtime"))
 {
     home.createDirectory();
+    runtime.createDirectory();
 }
 
 std::vector<std::string> PatchbookProcess::toBytes (const juce::StringArray& arguments)
@@ -56,6 +57,7 @@ PatchbookProcess::Result PatchbookProcess::runAndWait (const std::vector<std::st
     argv.push_back (nullptr);
 
     std::vector<std::string> environmentStrings { "HOME=" + home.getFullPathName().toStdString(),
+                                                  "XDG_RUNTIME_DIR=" + runtime.getFullPathName().toStdString(),
                                                   "LANG=C.UTF-8", "PATH=/usr/bin:/bin" };
     for (const auto* name : { "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS" })
         if (const auto* value = std::getenv (name))
@@ -91,7 +93,12 @@ PatchbookProcess::Result PatchbookProcess::runAndWait (const std::vector<std::st
 
     posix_spawn_file_actions_destroy (&actions);
     result.out = outFile.loadFileAsString();
+    // A Debug build of the UI library prints its version before main() runs:
+    // what the tool itself writes is what the tests compare.
     result.err = errFile.loadFileAsString();
+
+    if (result.err.startsWith ("JUCE v"))
+        result.err = result.err.fromFirstOccurrenceOf ("\n", false, false);
     outFile.deleteFile();
     errFile.deleteFile();
     return result;

@@ -8,8 +8,8 @@
 namespace test
 {
 /** Runs the real "patchbook" executable as a child process in a folder of
-    its own: its home (and so its preferences and preset folder) is that
-    folder, its language English, its standard input empty; standard output
+    its own: its home (and so its preferences and preset folder) and its
+    runtime folder (port locks) are in that folder, its language English, its standard input empty; standard output
     and standard error are collected apart. Runs may overlap (from several
     threads), each with output files of its own. */
 class PatchbookProcess
@@ -33,6 +33,8 @@ public:
     Result runInterrupted (const juce::StringArray& arguments, int interruptAfterMs) const;
 
     const juce::File& getHome() const noexcept { return home; }
+    /** What the child sees as $XDG_RUNTIME_DIR. */
+    const juce::File& getRuntimeFolder() const noexcept { return runtime; }
 
 private:
     Result runAndWait (const std::vector<std::string>& arguments, int interruptAfterMs) const;
@@ -40,5 +42,6 @@ private:
 
     juce::File folder;
     juce::File home;
+    juce::File runtime;
 };
 } // namespace test

@@ -30,6 +30,8 @@ TEST (MidiCommunicationResultTest, EveryCodeHasItsMessageAndDetailKeys)
         { 6, "MidiCommunicationErrorReceiveNakOnWrite", "MidiCommunicationErrorReceiveNakOnWriteDetail" },
         { 7, "MidiCommunicationErrorReceiveWriteError", "MidiCommunicationErrorReceiveWriteErrorDetail" },
         { 8, "MidiCommunicationErrorMessageBroken", "MidiCommunicationErrorMessageBrokenDetail" },
+        { 9, "MidiCommunicationErrorPortGone", "MidiCommunicationErrorPortGoneDetail" },
+        { 10, "MidiCommunicationErrorSendFailed", "MidiCommunicationErrorSendFailedDetail" },
     };
 
     for (const auto& expected : cases)
@@ -38,7 +40,7 @@ TEST (MidiCommunicationResultTest, EveryCodeHasItsMessageAndDetailKeys)
         EXPECT_EQ (MidiCommunicationResult::getDetailKey (expected.code), expected.detail);
     }
 
-    EXPECT_TRUE (MidiCommunicationResult::getMessageKey (9).isEmpty());
+    EXPECT_TRUE (MidiCommunicationResult::getMessageKey (MidiCommunicationResult::numCodes).isEmpty());
     EXPECT_TRUE (MidiCommunicationResult::getDetail (-1).isEmpty());
 }
 

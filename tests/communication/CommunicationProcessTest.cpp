@@ -118,7 +118,7 @@ TEST_F (CommunicationProcessTest, SilenceFromProgram50EndsAfterSixAttemptsAndLea
     EXPECT_FALSE (application::ApplicationUndoManager::getInstance().canUndo());
 }
 
-TEST_F (CommunicationProcessTest, RefusedWriteStopsAtOnceWithoutRetry)
+TEST_F (CommunicationProcessTest, AlwaysRefusedWriteIsSentSixTimesThenFails)
 {
     synth().addFault ({ Fault::Kind::nak, Fault::Target::program, 0 });
     const auto before = synthMemory();
@@ -127,7 +127,7 @@ TEST_F (CommunicationProcessTest, RefusedWriteStopsAtOnceWithoutRetry)
     x48061_midi::WriteLibraryProcess process (library());
 
     EXPECT_EQ (runUnderPresenter (process), MidiCommunicationResult::receiveNakOnWrite);
-    EXPECT_EQ (countReceived (0x4C), 1);
+    EXPECT_EQ (countReceived (0x4C), 6);
     EXPECT_TRUE (sameBlocks (synthMemory(), before));
     EXPECT_EQ (lastStatus, MidiCommunicationResult::getMessage (MidiCommunicationResult::receiveNakOnWrite));
 }

@@ -8,6 +8,8 @@
 #include "midi/MidiMessageAnalyzer.h"
 
 #include <atomic>
+#include <optional>
+#include <thread>
 
 namespace
 {
@@ -78,7 +80,9 @@ TEST_F (LiveTransmissionTest, ABurstSendsTheFirstAtOnceAndThenOnlyTheLast)
 
 TEST_F (LiveTransmissionTest, ACommandWaitsForARunningLiveTransmission)
 {
-    synth().setLatency (100);
+    // Slow, but quick enough that the command's inquiry is answered in time
+    // after the live dump's answer, which the command does not wait for.
+    synth().setLatency (60);
     synth().loadMemory (makeRandomLibrary (5));
     ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 4 });
 
@@ -99,6 +103,73 @@ TEST_F (LiveTransmissionTest, ACommandWaitsForARunningLiveTransmission)
     EXPECT_EQ (synth().getCurrentProgram().getName().trim(), "Live 1");
     EXPECT_EQ (x48061_data::DataCenter::getInstance().getLibrary().getProgram (4).getBlock(),
                synthMemory().getProgram (4).getBlock());
+}
+
+TEST_F (LiveTransmissionTest, StoppingDoesNotWaitForASilentSynthesizersAnswer)
+{
+    // Every command stops live transmission first, on the message thread: a
+    // synthesizer that never answers the edit buffer's dump would hold the
+    // window for the whole wait (5 s with the real timeouts).
+    shortTimeouts.reset();
+    synth().addFault ({ x48061_midi::VirtualSynthesizerFault::Kind::silent, x48061_midi::VirtualSynthesizerFault::Target::current });
+
+    manager().transmitCurrentProgram (programNamed (1));
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return countReceived (0x40) == 1; }, patienceMs));
+    ASSERT_TRUE (manager().getProgramTransmitter().isSending());
+
+    std::atomic<bool> stopped { false };
+    std::thread stopping ([this, &stopped]
+    {
+        manager().getProgramTransmitter().stop();
+        stopped = true;
+    });
+
+    EXPECT_TRUE (test::runMessageLoopUntil ([&stopped] { return stopped.load(); }, 2000));
+    stopping.join();
+}
+
+TEST_F (LiveTransmissionTest, ACommandWaitsForALiveTransmissionOffTheMessageThread)
+{
+    // The live transmission's inquiry goes unanswered: the command must wait
+    // for it to end, but the message loop turns meanwhile.
+    synth().addFault ({ x48061_midi::VirtualSynthesizerFault::Kind::silent, x48061_midi::VirtualSynthesizerFault::Target::identity, 0, 1 });
+    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 2 });
+
+    manager().transmitCurrentProgram (programNamed (1));
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return ! received().empty(); }, patienceMs));
+    ASSERT_TRUE (manager().getProgramTransmitter().isSending());
+
+    std::optional<bool> liveStillSendingWhenServed;
+    juce::MessageManager::callAsync ([this, &liveStillSendingWhenServed]
+                                     { liveStillSendingWhenServed = manager().getProgramTransmitter().isSending(); });
+    manager().receiveSelectedPrograms();
+
+    ASSERT_TRUE (liveStillSendingWhenServed.has_value());
+    EXPECT_TRUE (*liveStillSendingWhenServed) << "the message thread waited for the live transmission";
+    EXPECT_EQ (x48061_data::DataCenter::getInstance().getLibrary().getProgram (2).getBlock(), synthMemory().getProgram (2).getBlock());
+}
+
+TEST_F (LiveTransmissionTest, NothingIsSentWhileThePortsAreClosed)
+{
+    // As at start-up before the device search has found the synthesizer: a
+    // send would wait for an answer in vain, and the first command (the
+    // automatic Receive all) would wait for it on the message thread.
+    midi::MidiDeviceManager::getInstance().closePorts();
+
+    manager().transmitCurrentProgram (programNamed (1));
+    manager().transmitCurrentTuneScale (x48061_data::TuneScaleData());
+    manager().transmitCurrentTuneOct (x48061_data::TuneOctData());
+
+    EXPECT_FALSE (manager().getProgramTransmitter().isThreadRunning());
+    EXPECT_FALSE (manager().getScaleTransmitter().isThreadRunning());
+    EXPECT_FALSE (manager().getOctaveTransmitter().isThreadRunning());
+    EXPECT_EQ (manager().getProgramTransmitter().getNumTransmissions(), 0);
+
+    // Once they are open, the next selection goes out.
+    ASSERT_TRUE (midi::MidiDeviceManager::getInstance().openPorts());
+    manager().transmitCurrentProgram (programNamed (2));
+    ASSERT_TRUE (waitUntilIdle());
+    EXPECT_EQ (synth().getCurrentProgram().getName().trim(), "Live 2");
 }
 
 TEST_F (LiveTransmissionTest, RequestsDuringACommandAreDropped)

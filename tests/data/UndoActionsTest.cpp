@@ -109,9 +109,54 @@ TEST_F (UndoActionsTest, RenameUndoAndSaveFollowTheModifiedState)
     EXPECT_EQ (library().getProgram (3).getName(), "Bass        ");
     EXPECT_FALSE (isModified());
 
+    // Past the save point the library differs from the file again.
     undoManager().undo();
     EXPECT_EQ (library().getProgram (3).getBlock(), before.getBlock());
+    EXPECT_TRUE (isModified());
+
+    undoManager().redo();
+    EXPECT_FALSE (isModified()) << "redone back to the saved state";
+}
+
+TEST_F (UndoActionsTest, OnlyTheStateOfTheLastSaveCountsAsUnmodified)
+{
+    // Rename, save, undo: the file holds the newer name.
+    performTransaction (TransactionNames::pasteProgramName, { new SetProgramNameAction (0, "Saved", library().getProgram (0)) });
+    DataEditStatus::getInstance().setModified (false);
+    undoManager().undo();
+    EXPECT_TRUE (isModified());
+
+    // A new change from there drops the saved state from the redo history:
+    // nothing leads back to it.
+    performTransaction (TransactionNames::pasteProgramName, { new SetProgramNameAction (0, "Other", library().getProgram (0)) });
+    EXPECT_TRUE (isModified());
+    undoManager().undo();
+    EXPECT_TRUE (isModified());
+    EXPECT_FALSE (undoManager().canUndo());
+
+    // Saving the state without changes makes it the one that counts.
+    DataEditStatus::getInstance().setModified (false);
+    undoManager().redo();
+    EXPECT_TRUE (isModified());
+    undoManager().undo();
     EXPECT_FALSE (isModified());
+}
+
+TEST_F (UndoActionsTest, UndoAndRedoOfSeveralActionsInOneTransactionReachTheSavedState)
+{
+    performTransaction (TransactionNames::cutProgramData, { new InitializeProgramDataAction (1), new InitializeProgramDataAction (2) });
+    DataEditStatus::getInstance().setModified (false);
+    performTransaction (TransactionNames::cutProgramData, { new InitializeProgramDataAction (3), new InitializeProgramDataAction (4) });
+    EXPECT_TRUE (isModified());
+
+    undoManager().undo();
+    EXPECT_FALSE (isModified());
+    undoManager().undo();
+    EXPECT_TRUE (isModified());
+    undoManager().redo();
+    EXPECT_FALSE (isModified());
+    undoManager().redo();
+    EXPECT_TRUE (isModified());
 }
 
 TEST_F (UndoActionsTest, ModifiedBeforeTheChangeStaysModifiedAfterUndo)

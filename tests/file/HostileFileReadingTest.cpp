@@ -147,7 +147,7 @@ TEST_F (HostileFileReadingTest, MissingUnreadableAndOversizedFilesAreToldApart)
         int readCode;
     } cases[] {
         { "missing.tsrnlib", Outcome::missing, readErrorOpenFile },
-        { "folder.tsrnlib", Outcome::unreadable, readErrorOpenFile },
+        { "folder.tsrnlib", Outcome::notRegularFile, readErrorOpenFile },
         { "huge.tsrnlib", Outcome::tooLarge, readErrorFailedToUncompressZipFile },
     };
 

@@ -13,6 +13,8 @@
 #include <functional>
 #include <thread>
 
+#include <unistd.h>
+
 namespace
 {
 using namespace x48061_file;
@@ -246,10 +248,151 @@ TEST_F (PresetFileManagerTest, ReloadLeavesOutPacksThatCannotBeReadAndKeepsTheRe
         EXPECT_EQ (presets.getPreset (2).getInformation().DataID, "Four");
     }
 
-    // Unreadable files are not installed; a damaged index starts empty.
+    // Unreadable files are not installed; a damaged index is made again
+    // from the packs that can be read.
     EXPECT_EQ (x48061_application::FileAccessProcessor().importPresetFile (folder.getFile ("missing.tsrnpreset")),
                readErrorFailedToImportPresetData);
     FileTestSupport::writeFile (presetFolder().getChildFile ("PresetFileInformation.xml"), FileTestSupport::textBlock ("<broken"));
+    EXPECT_EQ (restart().getNumPresets(), 3);
+}
+
+TEST_F (PresetFileManagerTest, WritesInThePresetFolderReplaceLinksAndNeverWriteThroughThem)
+{
+    ASSERT_TRUE (manager().installPresetFile (writePack ("one.tsrnpreset", "One")));
+    const auto index = presetFolder().getChildFile (PresetFileManager::indexFileName);
+    const auto link = [] (const juce::File& at, const juce::File& target)
+    {
+        at.deleteFile();
+        ASSERT_EQ (::symlink (target.getFullPathName().toRawUTF8(), at.getFullPathName().toRawUTF8()), 0);
+    };
+
+    // A link to an index kept elsewhere is read, and the next install puts
+    // a file of the folder's own in its place.
+    const auto indexElsewhere = folder.getFile ("index elsewhere.xml");
+    ASSERT_TRUE (index.copyFileTo (indexElsewhere));
+    const auto indexBytes = FileTestSupport::readFile (indexElsewhere);
+    link (index, indexElsewhere);
+    ASSERT_EQ (restart().getNumPresets(), 1);
+    EXPECT_EQ (manager().getIndexState(), PresetFileManager::IndexState::read);
+
+    // A link as the file of a new pack, and as the file of an installed one.
+    const auto userFile = folder.getFile ("user's notes.txt");
+    FileTestSupport::writeFile (userFile, FileTestSupport::textBlock ("keep me"));
+    link (presetFolder().getChildFile ("Two.itsrnpreset"), userFile);
+    ASSERT_TRUE (manager().installPresetFile (writePack ("two.tsrnpreset", "Two")));
+    link (manager().getPresetFile (0), userFile);
+    ASSERT_TRUE (manager().installPresetFile (writePack ("one again.tsrnpreset", "One")));
+
+    EXPECT_EQ (FileTestSupport::readFile (indexElsewhere), indexBytes);
+    EXPECT_EQ (userFile.loadFileAsString(), "keep me");
+
+    for (const auto& written : { index, manager().getPresetFile (0), manager().getPresetFile (1) })
+    {
+        EXPECT_FALSE (written.isSymbolicLink()) << written.getFileName();
+        EXPECT_TRUE (written.existsAsFile()) << written.getFileName();
+    }
+
+    // A link to a file that is no index: the link goes aside, its target stays.
+    link (index, userFile);
+    EXPECT_EQ (restart().getNumPresets(), 2);
+    EXPECT_EQ (manager().getIndexState(), PresetFileManager::IndexState::damaged);
+    EXPECT_EQ (userFile.loadFileAsString(), "keep me");
+    EXPECT_TRUE (presetFolder().getChildFile ("PresetFileInformation.xml.damaged").isSymbolicLink());
+    EXPECT_FALSE (index.isSymbolicLink());
+}
+
+TEST_F (PresetFileManagerTest, AMissingOrDamagedIndexIsMadeAgainFromThePackFiles)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void (const juce::File& index)> harm;
+        PresetFileManager::IndexState state;
+        const char* report;
+    };
+
+    const Case cases[] = {
+        { "missing", [] (const juce::File& index) { index.deleteFile(); }, PresetFileManager::IndexState::rebuilt,
+          "The list of installed presets was missing. It was made again from the files in the preset folder (preset packs: 2)." },
+        { "not XML", [] (const juce::File& index) { FileTestSupport::writeFile (index, FileTestSupport::textBlock ("<Preset><Da")); },
+          PresetFileManager::IndexState::damaged,
+          "The list of installed presets could not be read. It was made again from the files in the preset folder "
+          "(preset packs: 2); the old list was kept as \"PresetFileInformation.xml.damaged\"." },
+        { "another document", [] (const juce::File& index) { FileTestSupport::writeFile (index, FileTestSupport::textBlock ("<PreferencesData/>")); },
+          PresetFileManager::IndexState::damaged, nullptr },
+        { "a folder", [] (const juce::File& index) { index.deleteFile(); index.createDirectory(); },
+          PresetFileManager::IndexState::damaged, nullptr },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        PresetFileManager::deleteInstance();
+        presetFolder().deleteRecursively();
+        ASSERT_TRUE (manager().installFactoryPresetIfNoneInstalled());
+        ASSERT_TRUE (manager().installPresetFile (writePack ("mine.tsrnpreset", "Mine", "My Sound")));
+        const auto index = presetFolder().getChildFile (PresetFileManager::indexFileName);
+        c.harm (index);
+        const auto harmed = index.existsAsFile() ? FileTestSupport::readFile (index) : juce::MemoryBlock();
+
+        // The user's pack survives the start, and the factory pack is not
+        // installed a second time.
+        ASSERT_EQ (restart().getNumPresets(), 2);
+        ASSERT_TRUE (manager().installFactoryPresetIfNoneInstalled());
+        EXPECT_EQ (manager().getNumPresets(), 2);
+        EXPECT_TRUE (manager().containsDataID ("Mine"));
+        EXPECT_TRUE (manager().containsDataID ("Factory Preset"));
+        EXPECT_EQ (manager().getIndexState(), c.state);
+
+        const auto report = manager().takeIndexRepairReport();
+        EXPECT_TRUE (c.report == nullptr || report == c.report) << report;
+        EXPECT_TRUE (report.isNotEmpty());
+        EXPECT_TRUE (manager().takeIndexRepairReport().isEmpty()) << "told once";
+
+        const auto kept = presetFolder().getChildFile ("PresetFileInformation.xml.damaged");
+        EXPECT_EQ (kept.exists(), c.state == PresetFileManager::IndexState::damaged);
+
+        if (kept.existsAsFile())
+        {
+            EXPECT_EQ (FileTestSupport::readFile (kept), harmed);
+        }
+
+        // The index was written again: the next start has nothing to tell.
+        EXPECT_EQ (restart().getNumPresets(), 2);
+        EXPECT_EQ (manager().getIndexState(), PresetFileManager::IndexState::read);
+        EXPECT_TRUE (manager().takeIndexRepairReport().isEmpty());
+    }
+
+    // A first start, and the start after "Uninstall all", have nothing to tell.
+    manager().uninstallAll();
     EXPECT_EQ (restart().getNumPresets(), 0);
+    EXPECT_EQ (manager().getIndexState(), PresetFileManager::IndexState::read);
+    EXPECT_TRUE (manager().takeIndexRepairReport().isEmpty());
+}
+
+TEST_F (PresetFileManagerTest, IndexEntriesThatNameNoPackFileAreDropped)
+{
+    ASSERT_TRUE (manager().installPresetFile (writePack ("one.tsrnpreset", "One")));
+    ASSERT_TRUE (manager().installPresetFile (writePack ("two.tsrnpreset", "Two")));
+
+    // 10,000 entries: dead ones, and the living ones listed again.
+    juce::String text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tessarine_PresetInformation>\n");
+
+    for (int i = 0; i < 10000; ++i)
+    {
+        const auto living = i % 2500 == 0;
+        const juce::String dataID = living ? (i % 5000 == 0 ? "One" : "Two") : "Gone " + juce::String (i);
+        text << "<Preset><DataID>" << dataID << "</DataID><File>" << dataID << ".itsrnpreset</File></Preset>\n";
+    }
+
+    text << "</tessarine_PresetInformation>\n";
+    FileTestSupport::writeFile (presetFolder().getChildFile (PresetFileManager::indexFileName), FileTestSupport::textBlock (text));
+
+    ASSERT_EQ (restart().getNumPresets(), 2);
+    EXPECT_EQ (manager().getIndexState(), PresetFileManager::IndexState::read);
+    EXPECT_EQ (manager().getDataID (0), "One");
+    EXPECT_EQ (manager().getDataID (1), "Two");
+    ASSERT_EQ (x48061_application::FileAccessProcessor().reloadPresetLibrary(), readNoError);
+    EXPECT_EQ (x48061_data::DataCenter::getInstance().getPresetLibrary().getNumPresets(), 2);
 }
 } // namespace

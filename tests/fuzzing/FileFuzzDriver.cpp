@@ -182,21 +182,24 @@ int runTarget (const juce::String& target, int iterations, juce::int64 seed, dou
 
     juce::MemoryBlock seedBytes;
     Reader reader;
+    // A mutated entry fails its CRC-32; read on as the user's "open anyway"
+    // does, so that the mutations reach the readers behind the check.
+    constexpr auto anyChecksum = file::EntryChecksums::ignore;
 
     if (target == "library")
     {
         seedBytes = writtenBy ([&] (const juce::File& f) { return x48061_file::LibraryFileWriter (&library).write (f); }, scratchFile);
-        reader = [&] (const juce::File& f) { x48061_data::LibraryData l; return x48061_file::LibraryFileReader (&l).read (f); };
+        reader = [&] (const juce::File& f) { x48061_data::LibraryData l; return x48061_file::LibraryFileReader (&l, anyChecksum).read (f); };
     }
     else if (target == "preset")
     {
         seedBytes = writtenBy ([&] (const juce::File& f) { return x48061_file::PresetFileWriter (&pack).write (f); }, scratchFile);
-        reader = [&] (const juce::File& f) { x48061_data::PresetData p; return x48061_file::PresetFileReader (&p).read (f); };
+        reader = [&] (const juce::File& f) { x48061_data::PresetData p; return x48061_file::PresetFileReader (&p, anyChecksum).read (f); };
     }
     else if (target == "program")
     {
         seedBytes = writtenBy ([&] (const juce::File& f) { return x48061_file::ProgramFileWriter (&program).write (f); }, scratchFile);
-        reader = [&] (const juce::File& f) { x48061_data::ProgramData p; return x48061_file::ProgramFileReader (&p).read (f); };
+        reader = [&] (const juce::File& f) { x48061_data::ProgramData p; return x48061_file::ProgramFileReader (&p, anyChecksum).read (f); };
     }
     else if (target == "tonedrafter")
     {
@@ -222,7 +225,7 @@ int runTarget (const juce::String& target, int iterations, juce::int64 seed, dou
             if (bytes.getSize() >= 2 && bytes[0] == 'P' && bytes[1] == 'K')
             {
                 x48061_data::LibraryData l;
-                return x48061_file::LibraryFileReader (&l).read (f);
+                return x48061_file::LibraryFileReader (&l, anyChecksum).read (f);
             }
 
             return file::BoundedXmlParser::parse (bytes) != nullptr ? 0 : 15;

@@ -5,6 +5,7 @@
 #include "ui/ModalDialogState.h"
 #include "ui/gui/AlertDialog.h"
 #include "ui/gui/AlertDialogComponent.h"
+#include "ui/gui/FocusMark.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ TEST_F (AlertDialogTest, ButtonsOfEachTypeSitBelowTheMessage)
         { AlertDialogComponent::okType, { "OK", "", "" }, { 312, 0, 0 } },
         { AlertDialogComponent::okCancelType, { "OK", "", "Cancel" }, { 208, 0, 312 } },
         { AlertDialogComponent::yesNoCancelType, { "Yes", "No", "Cancel" }, { 16, 120, 312 } },
+        { AlertDialogComponent::yesNoType, { "Yes", "No", "" }, { 208, 312, 0 } },
     };
 
     for (const auto& c : cases)
@@ -84,6 +86,22 @@ TEST_F (AlertDialogTest, CustomTextsReplaceTheDefaults)
     EXPECT_EQ (dialog.getButton (3).getButtonText(), "Stay");
 }
 
+const juce::KeyPress tab { juce::KeyPress::tabKey };
+const juce::KeyPress backTab { juce::KeyPress::tabKey, juce::ModifierKeys::shiftModifier, 0 };
+const juce::KeyPress space { juce::KeyPress::spaceKey };
+const juce::KeyPress enter { juce::KeyPress::returnKey };
+
+/** Keys pressed one after the other, each reaching the component that has
+    the focus by then. */
+void pressKeys (juce::Component& dialog, std::initializer_list<juce::KeyPress> keys)
+{
+    for (const auto& key : keys)
+    {
+        test::pressKey (dialog, key);
+        test::deliverPendingMessages();
+    }
+}
+
 TEST_F (AlertDialogTest, KeysAndButtonsGiveTheirResults)
 {
     struct Case
@@ -102,6 +120,12 @@ TEST_F (AlertDialogTest, KeysAndButtonsGiveTheirResults)
         { "click No", AlertDialogComponent::yesNoCancelType, [] (auto& d) { test::click (d.getButton (2), { 10, 10 }); }, 2 },
         { "click Cancel", AlertDialogComponent::yesNoCancelType, [] (auto& d) { test::click (d.getButton (3), { 10, 10 }); }, 0 },
         { "click OK", AlertDialogComponent::okCancelType, [] (auto& d) { test::click (d.getButton (1), { 10, 10 }); }, 1 },
+        { "Tab Tab Space", AlertDialogComponent::yesNoCancelType, [] (auto& d) { pressKeys (d, { tab, tab, space }); }, 2 },
+        { "Tab Tab Tab Return", AlertDialogComponent::yesNoCancelType, [] (auto& d) { pressKeys (d, { tab, tab, tab, enter }); }, 0 },
+        { "Shift+Tab Space", AlertDialogComponent::okCancelType, [] (auto& d) { pressKeys (d, { backTab, space }); }, 0 },
+        { "Return", AlertDialogComponent::yesNoType, [] (auto& d) { test::pressKey (d, juce::KeyPress (juce::KeyPress::returnKey)); }, 1 },
+        { "Escape answers No", AlertDialogComponent::yesNoType, [] (auto& d) { test::pressKey (d, juce::KeyPress (juce::KeyPress::escapeKey)); }, 2 },
+        { "click No", AlertDialogComponent::yesNoType, [] (auto& d) { test::click (d.getButton (2), { 10, 10 }); }, 2 },
     };
 
     for (const auto& c : cases)
@@ -119,6 +143,36 @@ TEST_F (AlertDialogTest, KeysAndButtonsGiveTheirResults)
         EXPECT_TRUE (wasModal) << "the dialog marks a modal dialog open";
         EXPECT_FALSE (ui::ModalDialogState::getInstance().isOpen());
     }
+}
+
+TEST_F (AlertDialogTest, TheFocusedButtonIsMarked)
+{
+    const auto markedPixels = [] (juce::Component& content, juce::Component& button)
+    {
+        const auto picture = content.createComponentSnapshot (button.getBounds(), true, 1.0f);
+        int count = 0;
+
+        for (int y = 0; y < picture.getHeight(); ++y)
+            for (int x = 0; x < picture.getWidth(); ++x)
+                count += picture.getPixelAt (x, y).getARGB() == ui::FocusMark::colour ? 1 : 0;
+
+        return count;
+    };
+
+    const test::ModalDialogDriver driver ([&] (juce::ResizableWindow& window)
+    {
+        auto& dialog = test::contentOf<AlertDialogComponent> (window);
+        pressKeys (dialog, { tab, tab });
+        ASSERT_TRUE (dialog.getButton (2).hasKeyboardFocus (false));
+
+        EXPECT_GT (markedPixels (dialog, dialog.getButton (2)), 100);
+        EXPECT_EQ (markedPixels (dialog, dialog.getButton (1)), 0);
+        EXPECT_EQ (markedPixels (dialog, dialog.getButton (3)), 0);
+        test::writeSnapshot (window, "message-dialog-focus");
+        pressKeys (dialog, { space });
+    });
+
+    EXPECT_EQ (ui::AlertDialog::show (AlertDialogComponent::yesNoCancelType, "Question", "Go on?"), 2);
 }
 
 TEST_F (AlertDialogTest, TheDialogGetsItsSizeBackWhenTheWindowSystemChangesIt)

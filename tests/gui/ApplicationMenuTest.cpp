@@ -156,7 +156,8 @@ TEST_F (ApplicationMenuTest, EnglishMenusItemByItem)
           "Load Single Program...", "Save Single Program...", "---", "Load Single Scale...", "Save Single Scale...", "---",
           "Import Scala...", "Export Scala...", "---", "Import Preset File", "---", "Quit\tCtrl+Q" },
         { "Undo\tCtrl+Z (off)", "Redo\tCtrl+Shift+Z (off)", "---", "Cut\tCtrl+X", "Copy\tCtrl+C", "Paste\tCtrl+V", "Clear" },
-        { "Receive all\tCtrl+L", "Write all\tCtrl+T", "---", "Receive single program", "Write single program" },
+        { "Receive all\tCtrl+L", "Write all\tCtrl+T", "---", "Receive single program", "Write single program", "---",
+          "Check Connection..." },
         { "Open preset Window...\tCtrl+P", "---", "Preferences...\tCtrl+,", "---", "About...", "---",
           "Uninstall all presets and quit" },
     };
@@ -180,7 +181,8 @@ TEST_F (ApplicationMenuTest, JapaneseMenusItemByItem)
           u ("終了\tCtrl+Q") },
         { u ("元に戻す\tCtrl+Z (off)"), u ("やり直す\tCtrl+Shift+Z (off)"), "---", u ("カット\tCtrl+X"), u ("コピー\tCtrl+C"),
           u ("ペースト\tCtrl+V"), u ("クリア") },
-        { u ("すべて受信\tCtrl+L"), u ("すべて書き込み\tCtrl+T"), "---", u ("プログラムを受信"), u ("プログラムを書き込み") },
+        { u ("すべて受信\tCtrl+L"), u ("すべて書き込み\tCtrl+T"), "---", u ("プログラムを受信"), u ("プログラムを書き込み"), "---",
+          u ("接続チェック...") },
         { u ("プリセット・ウィンドウを開く...\tCtrl+P"), "---", u ("環境設定...\tCtrl+,"), "---", u ("バージョン情報..."), "---",
           u ("プリセットを初期化して終了") },
     };
@@ -309,7 +311,7 @@ TEST_F (ApplicationMenuTest, CommandsArrivingDuringADialogAreSwallowed)
     EXPECT_FALSE (quitCalled);
 
     EXPECT_FALSE (commands.perform (juce::ApplicationCommandTarget::InvocationInfo (CommandIds::renameProgram)));
-    EXPECT_FALSE (commands.perform (juce::ApplicationCommandTarget::InvocationInfo (38)));
+    EXPECT_FALSE (commands.perform (juce::ApplicationCommandTarget::InvocationInfo (CommandIds::last + 1)));
 
     ui::ModalDialogState::getInstance().setOpen (false);
     EXPECT_TRUE (commands.perform (juce::ApplicationCommandTarget::InvocationInfo (CommandIds::quit)));

@@ -3,10 +3,12 @@
 #include "application/PreferencesData.h"
 #include "application/PreferencesKeys.h"
 #include "application/PreferencesTestFolder.h"
+#include "application/RecordingFileOperations.h"
 #include "application/PreferencesWriteWarningSetting.h"
 #include "application/gui/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
 #include "application/gui/DialogCommunicationPresenter.h"
+#include "application/gui/TerminationRequestFlow.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "data/SelectedProgramStatus.h"
@@ -14,11 +16,14 @@
 #include "midi/ExchangeTimeouts.h"
 #include "midi/MidiCommunicationManager.h"
 #include "midi/MidiDeviceManager.h"
+#include "midi/MidiPortLock.h"
+#include "support/ForeignPortLock.h"
 #include "support/MessageLoop.h"
 #include "ui/ModalDialogScope.h"
 #include "ui/ModalDialogState.h"
 #include "ui/gui/AlertDialogComponent.h"
 #include "ui/gui/DialogWithNoCloseButton.h"
+#include "ui/gui/MainAppWindow.h"
 #include "ui/gui/MidiCommunicationDialog.h"
 #include "ui/gui/WriteWarningComponent.h"
 
@@ -239,6 +244,9 @@ TEST_F (CommunicationWindowTest, EveryFailureShowsItsTextsUntilOk)
         const char* detail;
     };
 
+    // Another program of ours talking on the same ports, while a case lives.
+    std::unique_ptr<test::ForeignPortLock> otherProgram;
+
     const Case cases[] = {
         { "silent synthesizer", CommandIds::receiveAll, [] (auto& s) { addFault (s, Kind::silent, Target::identity); },
           "Timeout.", "Please check the MIDI port settings in the Librarian." },
@@ -250,6 +258,13 @@ TEST_F (CommunicationWindowTest, EveryFailureShowsItsTextsUntilOk)
           "Error occurred while writing data.", "Please check tuning or any MIDI dump has finished." },
         { "broken dump", CommandIds::receiveTuning, [] (auto& s) { addFault (s, Kind::broken, Target::scale, 0); },
           "Received MIDI message is broken.", "" },
+        { "ports held by another program", CommandIds::receiveAll,
+          [&otherProgram] (auto&)
+          {
+              otherProgram = std::make_unique<test::ForeignPortLock> (
+                  midi::MidiPortLock::getLockFile (midi::MidiPortLock::getKey (portName, portName)));
+          },
+          "The synthesizer's ports are in use by another program.", "" },
         { "manual port that is gone", CommandIds::receiveAll,
           [] (auto&) { midi::MidiDeviceManager::getInstance().setInputPortName ("Gone"); },
           "Failed to open the MIDI port.", "" },
@@ -262,6 +277,7 @@ TEST_F (CommunicationWindowTest, EveryFailureShowsItsTextsUntilOk)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
+        otherProgram.reset();
         synthesizer->clearFaults();
         auto& devices = midi::MidiDeviceManager::getInstance();
         devices.closePorts();
@@ -411,5 +427,85 @@ TEST (CommunicationWindowDriverTest, PortsOfAnotherDriverAskFirstAndCancelStarts
     }
 
     x48061_midi::MidiCommunicationManager::getInstance().setPresenter (nullptr);
+}
+
+TEST_F (CommunicationWindowTest, ATerminationRequestStopsAWriteBetweenRecordsAndEndsOnceItHasStopped)
+{
+    for (int i = 0; i < x48061_data::LibraryData::numPrograms; ++i)
+        library().getProgram (i).setName ("Written " + juce::String (i));
+
+    synthesizer->setLatency (5);
+    juce::String statusAtTheEnd;
+    bool ended = false;
+
+    // The application quits here; the test closes the window as quitting would.
+    x48061_application::TerminationRequestFlow flow ([&]
+    {
+        ended = true;
+
+        if (auto* window = dynamic_cast<midi::DialogWithNoCloseButton*> (juce::Component::getCurrentlyModalComponent()))
+        {
+            auto& dialog = *dynamic_cast<midi::MidiCommunicationDialog*> (window->getContentComponent());
+            statusAtTheEnd = dialog.isFinished() ? dialog.getStatusLabel().getText() : "(still running)";
+            window->exitModalState (1);
+        }
+    });
+
+    CommunicationWindowWatcher watcher;
+    watcher.onLook = [&] (midi::MidiCommunicationDialog&, const WindowState& state)
+    {
+        if (state.progress > 0.1)
+            flow.request();
+    };
+
+    invoke (CommandIds::writeAll);
+
+    EXPECT_TRUE (ended);
+    EXPECT_EQ (statusAtTheEnd, "Canceled.") << "the end waits for the process to stop";
+
+    // Every program on the synthesizer is either the one it had or the one
+    // written, and the write stopped before the end.
+    const auto memory = synthesizer->getMemory();
+    const x48061_data::ProgramData initial;
+    int written = 0;
+
+    for (int i = 0; i < x48061_data::LibraryData::numPrograms; ++i)
+    {
+        const auto& program = memory->getProgram (i);
+
+        if (program.getBlock() == library().getProgram (i).getBlock())
+            ++written;
+        else
+            EXPECT_EQ (program.getBlock(), initial.getBlock()) << "program " << i + 1 << " is half written";
+    }
+
+    EXPECT_GT (written, 0);
+    EXPECT_LT (written, x48061_data::LibraryData::numPrograms);
+}
+
+TEST_F (CommunicationWindowTest, ATerminationRequestWithoutACommunicationEndsAtOnce)
+{
+    int ends = 0;
+    x48061_application::TerminationRequestFlow flow ([&] { ++ends; });
+
+    flow.request();
+    flow.request();
+    EXPECT_EQ (ends, 1) << "a second request changes nothing";
+}
+
+TEST_F (CommunicationWindowTest, TheProgramListHasTheKeyboardAgainAfterTheCommand)
+{
+    test::RecordingFileOperations files;
+    auto& menus = ApplicationMenuManager::getInstance();
+    MainAppWindow window ({ menus.getCommandManager(), nullptr, &menus.getCommands(), &files });
+    auto& list = window.getMainComponent().getProgramPane().getLeftPane().getProgramList().getListBox();
+    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return list.hasKeyboardFocus (false); }));
+
+    CommunicationWindowWatcher watcher;
+    watcher.onLook = pressOkWhenShown;
+    synthesizer->addFault ({ VirtualSynthesizerFault::Kind::silent, VirtualSynthesizerFault::Target::identity, 0, VirtualSynthesizerFault::always });
+    invoke (CommandIds::receiveAll);
+
+    EXPECT_TRUE (test::runMessageLoopUntil ([&] { return list.hasKeyboardFocus (false); }));
 }
 } // namespace

@@ -1,9 +1,12 @@
 #include "GuiTestSupport.h"
 
+#include "application/gui/ApplicationMenuManager.h"
 #include "application/gui/FontLibrary.h"
 #include "ui/gui/DefaultLookAndFeel.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace
 {
@@ -21,7 +24,8 @@ TEST_F (DefaultLookAndFeelTest, ColoursOfTheControls)
 
     const std::pair<int, juce::uint32> colours[] = {
         { juce::PopupMenu::backgroundColourId, 0x99999999 },
-        { juce::PopupMenu::highlightedBackgroundColourId, 0x99aaaaaa },
+        { juce::PopupMenu::highlightedBackgroundColourId, 0xff440404 },
+        { juce::PopupMenu::highlightedTextColourId, 0xffffffff },
         { juce::PopupMenu::textColourId, 0xff000000 },
         { juce::ToggleButton::tickDisabledColourId, 0xffffffff },
         { juce::TextButton::buttonColourId, 0x99999999 },
@@ -59,7 +63,40 @@ TEST_F (DefaultLookAndFeelTest, MenuBarItemWidthsWidenOnlyForLongerTexts)
     EXPECT_EQ (DefaultLookAndFeel::getMenuBarItemWidthFor (1, 20), 40);
     EXPECT_EQ (DefaultLookAndFeel::getMenuBarItemWidthFor (2, 20), 80);
     EXPECT_EQ (DefaultLookAndFeel::getMenuBarItemWidthFor (3, 20), 50);
-    EXPECT_EQ (DefaultLookAndFeel::getMenuBarItemWidthFor (3, 60), 72) << "a name is never cut";
+    EXPECT_EQ (DefaultLookAndFeel::getMenuBarItemWidthFor (3, 46), 50);
+    EXPECT_EQ (DefaultLookAndFeel::getMenuBarItemWidthFor (3, 60), 64) << "a name is never cut";
+}
+
+TEST_F (DefaultLookAndFeelTest, MenuBarItemsKeepTheirWidthsWithTheRealNamesAndFonts)
+{
+    struct Case
+    {
+        const char* locale;
+        std::array<int, 4> widths;
+    };
+
+    // Japanese "Option" is the one name longer than its item: it widens.
+    for (const auto& c : { Case { "en_US.UTF-8", { 40, 40, 80, 50 } }, Case { "ja_JP.UTF-8", { 60, 40, 80, 0 } } })
+    {
+        SCOPED_TRACE (c.locale);
+        const test::ScopedInterfaceLanguage chosen { c.locale };
+        DefaultLookAndFeel lookAndFeel;
+        juce::MenuBarComponent menuBar;
+        const auto names = x48061_menu::ApplicationMenuManager::getInstance().getMenuBarNames();
+        ASSERT_EQ (names.size(), 4);
+
+        for (int index = 0; index < 4; ++index)
+        {
+            const auto width = lookAndFeel.getMenuBarItemWidth (menuBar, index, names[index]);
+            const auto textWidth = lookAndFeel.getMenuBarFont (menuBar, index, names[index]).getStringWidthFloat (names[index]);
+            EXPECT_GE ((float) width, textWidth + 4.0f) << names[index];
+
+            if (c.widths[(size_t) index] != 0)
+                EXPECT_EQ (width, c.widths[(size_t) index]) << names[index];
+            else
+                EXPECT_GT (width, 50) << names[index];
+        }
+    }
 }
 
 TEST_F (DefaultLookAndFeelTest, FileIsWiderInJapanese)

@@ -105,7 +105,11 @@ TEST_F (FileFlowEntryPointsTest, EachFileCommandRunsItsFlow)
     EXPECT_TRUE (commandManager.invokeDirectly (CommandIds::quit, false));
     EXPECT_EQ (quitRequests, 1);
     const auto presetFolder = x48061_file::PresetFileManager::getInstance().getPresetFolder();
-    EXPECT_TRUE (commandManager.invokeDirectly (CommandIds::uninstallPresetsAndQuit, false));
+    {
+        const test::DialogScript dialogs ({ uninstallQuestion (x48061_file::PresetFileManager::getInstance().getNumPresets(), 1) });
+        EXPECT_TRUE (commandManager.invokeDirectly (CommandIds::uninstallPresetsAndQuit, false));
+        EXPECT_TRUE (dialogs.isDone());
+    }
     EXPECT_EQ (quitRequests, 2);
     EXPECT_FALSE (presetFolder.exists());
 }

@@ -94,6 +94,15 @@ protected:
     /** The question about unsaved changes, answered with a button. */
     static DialogScript::Answer discardQuestion (int button) { return { "Confirm", "Do you want to save the changes?", button }; }
 
+    /** The question before all preset packs are uninstalled, naming how
+        many there are, answered with a button (1 OK, 3 Cancel). */
+    static DialogScript::Answer uninstallQuestion (int packs, int button)
+    {
+        return { "Uninstall all presets",
+                 "Installed preset packs: " + juce::String (packs) + " (the factory preset pack included).\nDelete them all and quit?",
+                 button };
+    }
+
     /** The error alert with this message, answered with OK. */
     static DialogScript::Answer errorAlert (const juce::String& message) { return { "Error", message, 1 }; }
 

@@ -521,7 +521,7 @@ TEST_F (FileFlowsTest, PresetPacksAreInstalledAndMade)
     EXPECT_TRUE (juce::String (diagnostics.str()).contains ("no preset file is made"));
 }
 
-TEST_F (FileFlowsTest, ToneDrafterImportReplacesTheLibraryWithoutAsking)
+TEST_F (FileFlowsTest, ToneDrafterImportAsksAboutUnsavedChangesFirst)
 {
     openWindow();
     picker.willAnswer (writeLibraryFile ("old.tsrnlib", "Old"));
@@ -530,11 +530,25 @@ TEST_F (FileFlowsTest, ToneDrafterImportReplacesTheLibraryWithoutAsking)
 
     const auto bytes = test::ToneDrafterTestFile::build();
     ASSERT_TRUE (folder.getFile ("all.tsrne_all").replaceWithData (bytes.getData(), bytes.getSize()));
-    picker.willAnswer (folder.getFile ("all.dat"));
 
-    const test::ModalDialogDriver noQuestion ([] (juce::ResizableWindow& dialog) { dialog.exitModalState (0); });
-    EXPECT_TRUE (flows.importToneDrafterFile());
-    EXPECT_FALSE (noQuestion.hasActed());
+    // Cancel keeps the changes and asks for no file.
+    picker.asked.clear();
+    {
+        const test::DialogScript dialogs ({ discardQuestion (3) });
+        EXPECT_FALSE (flows.importToneDrafterFile());
+        EXPECT_TRUE (dialogs.isDone());
+    }
+    EXPECT_TRUE (picker.asked.empty());
+    EXPECT_EQ (firstProgramName(), "Unsaved");
+    EXPECT_TRUE (isModified());
+
+    // No gives the changes up for the imported programs.
+    picker.willAnswer (folder.getFile ("all.dat"));
+    {
+        const test::DialogScript dialogs ({ discardQuestion (2) });
+        EXPECT_TRUE (flows.importToneDrafterFile());
+        EXPECT_TRUE (dialogs.isDone());
+    }
 
     EXPECT_EQ (library().getProgram (99).getBlock()[0], 100);
     EXPECT_TRUE (lastSavedFile().isEmpty());
@@ -543,6 +557,12 @@ TEST_F (FileFlowsTest, ToneDrafterImportReplacesTheLibraryWithoutAsking)
     EXPECT_TRUE (titleBecomes ("Untitled"));
     EXPECT_EQ (picker.asked.back().title, "Import Tone Drafter File");
     EXPECT_EQ (picker.asked.back().filter, "*.tsrne_all");
+
+    // An unmodified library is replaced without a question.
+    picker.willAnswer (folder.getFile ("all.tsrne_all"));
+    const test::ModalDialogDriver noQuestion ([] (juce::ResizableWindow& dialog) { dialog.exitModalState (0); });
+    EXPECT_TRUE (flows.importToneDrafterFile());
+    EXPECT_FALSE (noQuestion.hasActed());
 }
 
 TEST_F (FileFlowsTest, QuitAndUninstallAskAboutUnsavedChanges)
@@ -571,7 +591,7 @@ TEST_F (FileFlowsTest, QuitAndUninstallAskAboutUnsavedChanges)
     const auto presetFolder = x48061_file::PresetFileManager::getInstance().getPresetFolder();
     ASSERT_TRUE (presetFolder.isDirectory());
     {
-        const test::DialogScript dialogs ({ discardQuestion (3) });
+        const test::DialogScript dialogs ({ uninstallQuestion (0, 1), discardQuestion (3) });
         EXPECT_FALSE (flows.uninstallAllPresetsAndQuit());
         EXPECT_TRUE (dialogs.isDone());
     }
@@ -579,12 +599,45 @@ TEST_F (FileFlowsTest, QuitAndUninstallAskAboutUnsavedChanges)
     EXPECT_EQ (quitRequests, 1);
 
     {
-        const test::DialogScript dialogs ({ discardQuestion (2) });
+        const test::DialogScript dialogs ({ uninstallQuestion (0, 1), discardQuestion (2) });
         EXPECT_TRUE (flows.uninstallAllPresetsAndQuit());
         EXPECT_TRUE (dialogs.isDone());
     }
     EXPECT_FALSE (presetFolder.exists());
     EXPECT_EQ (quitRequests, 2);
+}
+
+TEST_F (FileFlowsTest, UninstallingAsksFirstAndNamesHowManyPacksAreInstalled)
+{
+    openWindow();
+    auto& presets = x48061_file::PresetFileManager::getInstance();
+
+    for (const auto* dataID : { "Factory Preset", "Second Pack" })
+    {
+        x48061_data::PresetData pack;
+        pack.setInformation ({ dataID, dataID, "", "", "", "", 1, 100 });
+        const auto file = folder.getFile (juce::String (dataID) + ".tsrnpreset");
+        ASSERT_EQ (x48061_file::PresetFileWriter (&pack).write (file), x48061_file::writeNoError);
+        ASSERT_TRUE (presets.installPresetFile (file));
+    }
+
+    // Cancel: nothing else is asked, the packs stay, the application runs on.
+    {
+        const test::DialogScript dialogs ({ uninstallQuestion (2, 3) });
+        EXPECT_FALSE (flows.uninstallAllPresetsAndQuit());
+        EXPECT_TRUE (dialogs.isDone());
+    }
+    EXPECT_EQ (quitRequests, 0);
+    EXPECT_TRUE (presets.getPresetFile (1).existsAsFile());
+
+    // OK, with the library unmodified: the packs go and the application quits.
+    {
+        const test::DialogScript dialogs ({ uninstallQuestion (2, 1) });
+        EXPECT_TRUE (flows.uninstallAllPresetsAndQuit());
+        EXPECT_TRUE (dialogs.isDone());
+    }
+    EXPECT_EQ (quitRequests, 1);
+    EXPECT_FALSE (presets.getPresetFolder().getChildFile ("Second Pack.itsrnpreset").exists());
 }
 
 TEST_F (FileFlowsTest, NoFileDialogWhileAnotherDialogIsOpen)

@@ -4,6 +4,7 @@
 #include "application/CurrentLanguageModel.h"
 #include "application/gui/ApplicationTypeface.h"
 #include "application/gui/FontLibrary.h"
+#include "ui/gui/OutlineTypefaceLookAndFeel.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,16 @@ void ScopedInterfaceLanguage::reset()
     ui::FontLibrary::deleteInstance();
     x48061_application::CurrentLanguageModel::getInstance().setLanguage (x48061_application::CurrentLanguageModel::english);
     juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName ({});
+
+    // The faces chosen for a language stay with the look and feel and in the
+    // UI library's cache: the next language must not find them there.
+    if (auto* outlineLookAndFeel = ui::OutlineTypefaceLookAndFeel::getInstanceWithoutCreating())
+    {
+        outlineLookAndFeel->setDefaultSansSerifFamily ({});
+        outlineLookAndFeel->useFaces ({});
+    }
+
+    juce::Typeface::clearTypefaceCache();
 }
 
 ModalDialogDriver::ModalDialogDriver (Action actionToRun)

@@ -1,3 +1,4 @@
+#include "GuiTestSupport.h"
 #include "MainWindowFixture.h"
 
 #include "application/FileAccessProcessor.h"
@@ -5,8 +6,11 @@
 #include "application/PreferencesDataChangeBroadcaster.h"
 #include "data/DataEditStatus.h"
 #include "data/LastSavedFileStatus.h"
+#include "data/SelectedProgramStatus.h"
 #include "support/TemporaryFolder.h"
 #include "ui/ModalDialogState.h"
+#include "ui/gui/AlertDialog.h"
+#include "ui/gui/AlertDialogComponent.h"
 #include "ui/gui/ProgramPaneComponent.h"
 #include "ui/gui/TooltipWindowManager.h"
 #include "ui/gui/TuningPaneComponent.h"
@@ -77,6 +81,8 @@ TEST_F (MainAppWindowTest, GeometryComesFromThePreferences)
     const Case cases[] = {
         { "first start", std::nullopt, true, 520 },
         { "negative x counts as missing", juce::Rectangle<int> (-5, 100, 840, 900), true, 900 },
+        { "not placed and taller than the screen", juce::Rectangle<int> (-1, -1, 840, 1000000000), true,
+          juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea.getHeight() },
         { "too tall", juce::Rectangle<int> (100, 60, 840, 2000), false, 1400 },
         { "too short", juce::Rectangle<int> (100, 60, 840, 300), false, 620 },
         { "saved width is not read", juce::Rectangle<int> (120, 90, 1000, 700), false, 700 },
@@ -161,6 +167,26 @@ TEST_F (MainAppWindowTest, HeaderAboveTwoPagesThatReachBelowTheWindow)
     EXPECT_TRUE (tabs.getTabContentComponent (1)->isShowing());
 }
 
+TEST_F (MainAppWindowTest, TheFirstRowShowsSelectedAndTheListHasTheKeyboardAlsoAfterADialog)
+{
+    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
+    auto& window = openWindow();
+    auto& list = window.getMainComponent().getProgramPane().getLeftPane().getProgramList().getListBox();
+
+    EXPECT_TRUE (list.isRowSelected (0)) << "drawn selected from the start";
+    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return list.hasKeyboardFocus (false); }));
+
+    window.getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::downKey));
+    EXPECT_TRUE (test::runMessageLoopUntil ([] { return ui::SelectedProgramStatus::getInstance().getSelectedPrograms() == std::vector<int> { 1 }; }))
+        << "the arrow keys move the selection";
+
+    // A dialog in front of the window, as the communication window at start-up.
+    const test::ModalDialogDriver driver ([] (juce::ResizableWindow& dialog) { dialog.exitModalState (0); });
+    ui::AlertDialog::show (AlertDialogComponent::okType, "Receive", "Done.");
+    EXPECT_TRUE (test::runMessageLoopUntil ([&] { return list.hasKeyboardFocus (false); })) << "the list has the keyboard again";
+    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
+}
+
 TEST_F (MainAppWindowTest, ShortcutsOfTheCommandManagerWorkAnywhereInTheWindow)
 {
     auto& window = openWindow();
@@ -174,6 +200,76 @@ TEST_F (MainAppWindowTest, ShortcutsOfTheCommandManagerWorkAnywhereInTheWindow)
     window.getMainComponent().getHeader().getWriteAllButton().grabKeyboardFocus();
     peer->handleKeyPress (juce::KeyPress ('q', juce::ModifierKeys::commandModifier, 'q'));
     EXPECT_TRUE (test::runMessageLoopUntil ([this] { return commands.performed == std::vector<int> { 26, 16 }; }));
+}
+
+/** Four menus of one item each, which note the menu last opened. */
+class FourMenus : public juce::MenuBarModel
+{
+public:
+    juce::StringArray getMenuBarNames() override { return { "File", "Edit", "tessarine", "Option" }; }
+
+    juce::PopupMenu getMenuForIndex (int index, const juce::String&) override
+    {
+        opened = index;
+        juce::PopupMenu menu;
+        menu.addItem (1, "Item");
+        return menu;
+    }
+
+    void menuItemSelected (int, int) override {}
+
+    int opened = -1;
+};
+
+TEST_F (MainAppWindowTest, F10AndAltWithAMenusLetterOpenTheMenus)
+{
+    FourMenus menus;
+    window = std::make_unique<MainAppWindow> (x48061_ui::MainWindowConnections { commands.commandManager, &menus, &commands, &files });
+    ASSERT_TRUE (test::runMessageLoopUntil ([this] { return window->isShowing(); }));
+    auto* peer = window->getPeer();
+    ASSERT_NE (peer, nullptr);
+
+    const std::pair<juce::KeyPress, int> cases[] = {
+        { juce::KeyPress (juce::KeyPress::F10Key), 0 },
+        { juce::KeyPress ('f', juce::ModifierKeys::altModifier, 'f'), 0 },
+        { juce::KeyPress ('e', juce::ModifierKeys::altModifier, 'e'), 1 },
+        { juce::KeyPress ('t', juce::ModifierKeys::altModifier, 't'), 2 },
+        { juce::KeyPress ('o', juce::ModifierKeys::altModifier, 'o'), 3 },
+    };
+
+    for (const auto& [key, menu] : cases)
+    {
+        SCOPED_TRACE (key.getTextDescription());
+        menus.opened = -1;
+        window->getMainComponent().grabKeyboardFocus();
+        peer->handleKeyPress (key);
+        EXPECT_TRUE (test::runMessageLoopUntil ([&] { return menus.opened == menu; }));
+        EXPECT_TRUE (juce::PopupMenu::dismissAllActiveMenus());
+        test::deliverPendingMessages();
+    }
+
+    // From an open menu, the arrow keys go on to the next menus.
+    peer->handleKeyPress (juce::KeyPress (juce::KeyPress::F10Key));
+    ASSERT_TRUE (test::runMessageLoopUntil ([&] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+
+    for (const auto& [arrow, menu] : { std::pair { juce::KeyPress::rightKey, 1 }, std::pair { juce::KeyPress::leftKey, 0 },
+                                       std::pair { juce::KeyPress::leftKey, 3 } })
+    {
+        auto* popup = juce::Component::getCurrentlyModalComponent();
+        ASSERT_NE (popup, nullptr);
+        popup->keyPressed (juce::KeyPress (arrow));
+        EXPECT_TRUE (test::runMessageLoopUntil ([&] { return menus.opened == menu; })) << menu;
+    }
+
+    juce::PopupMenu::dismissAllActiveMenus();
+    test::deliverPendingMessages();
+
+    // Other keys with Alt open nothing.
+    menus.opened = -1;
+    peer->handleKeyPress (juce::KeyPress ('x', juce::ModifierKeys::altModifier, 'x'));
+    test::deliverPendingMessages();
+    EXPECT_EQ (menus.opened, -1);
+    closeWindow();
 }
 
 TEST_F (MainAppWindowTest, DroppedFilesReachTheFileOperationsFromBothTargets)

@@ -10,9 +10,11 @@
 #include "application/gui/PreferencesDialog.h"
 #include "application/gui/PreferencesEditComponent.h"
 #include "midi/MidiDeviceManager.h"
+#include "midi/port/AlsaMidiService.h"
 #include "midi/port/MidiServiceRegistry.h"
 #include "midi/port/VirtualMidiService.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"
+#include "support/FakeAlsaSequencer.h"
 #include "support/MessageLoop.h"
 #include "ui/ModalDialogScope.h"
 #include "ui/ModalDialogState.h"
@@ -118,6 +120,48 @@ protected:
     std::unique_ptr<x48061_midi::VirtualSynthesizer> synthesizer;
     juce::String dialogTitle;
 };
+
+TEST_F (PreferencesDialogTest, ThePortListsFollowPortsComingAndGoingWhileItIsOpen)
+{
+    using test::FakeAlsaSequencer;
+    using AlsaEvent = midi::AlsaSequencer::Event;
+
+    auto owned = std::make_unique<FakeAlsaSequencer>();
+    auto* fake = owned.get();
+    const auto through = FakeAlsaSequencer::makePort (14, 0, "Midi Through", "Midi Through Port-0");
+    const auto interface = FakeAlsaSequencer::makePort (20, 0, "tessarine", "tessarine MIDI 1");
+    fake->setPorts ({ through, interface });
+    midi::MidiServiceRegistry::setActiveService (std::make_shared<midi::AlsaMidiService> (std::move (owned), "tessarine Patchbook"));
+    preferences().setBool (Keys::midiPortAutoScan, false);
+    preferences().setString (Keys::midiInPort, "tessarine: tessarine MIDI 1");
+    preferences().setString (Keys::midiOutPort, "tessarine: tessarine MIDI 1");
+
+    runDialog ([&] (PreferencesEditComponent& dialog)
+    {
+        auto& input = dialog.getInputPortBox();
+        ASSERT_EQ (input.getNumItems(), 2);
+        EXPECT_EQ (input.getText(), "tessarine: tessarine MIDI 1");
+
+        fake->setPorts ({ through });
+        fake->pushAnnouncement (AlsaEvent::Type::clientExited, { 20, -1 });
+        ASSERT_TRUE (test::runMessageLoopUntil ([&] { return input.getNumItems() == 1; }));
+        EXPECT_EQ (input.getItemText (0), "Midi Through: Midi Through Port-0");
+        EXPECT_EQ (input.getText(), "");
+
+        // A second interface of the same kind is told apart from the first.
+        fake->setPorts ({ through, interface, FakeAlsaSequencer::makePort (24, 0, "tessarine", "tessarine MIDI 1") });
+        fake->pushAnnouncement (AlsaEvent::Type::portStarted, { 24, 0 });
+        ASSERT_TRUE (test::runMessageLoopUntil ([&] { return dialog.getOutputPortBox().getNumItems() == 3; }));
+        EXPECT_EQ (dialog.getOutputPortBox().getItemText (2), "tessarine: tessarine MIDI 1 (2)");
+
+        dialog.getOutputPortBox().setSelectedId (3, juce::dontSendNotification);
+        fake->pushAnnouncement (AlsaEvent::Type::portStarted, { 28, 0 });
+        ASSERT_TRUE (test::deliverPendingMessages());
+        EXPECT_EQ (dialog.getOutputPortBox().getText(), "tessarine: tessarine MIDI 1 (2)") << "a refresh keeps the choice";
+
+        clickOn (dialog.getCancelButton());
+    });
+}
 
 TEST_F (PreferencesDialogTest, ShowsTheStoredValuesAndThePortsOfTheActiveService)
 {

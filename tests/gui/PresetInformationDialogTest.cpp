@@ -2,6 +2,7 @@
 
 #include "ui/ModalDialogScope.h"
 #include "ui/ModalDialogState.h"
+#include "ui/gui/FocusMark.h"
 #include "ui/gui/PresetInformationDialog.h"
 #include "ui/gui/PresetInformationEditComponent.h"
 
@@ -167,6 +168,10 @@ TEST_F (PresetInformationDialogTest, OkCollectsWhatWasTypedAndClicked)
         auto& firstField = form.getTextEditor (PresetInformationEditComponent::dataIdField);
         EXPECT_TRUE (test::runMessageLoopUntil ([&] { return firstField.hasKeyboardFocus (false); }))
             << "typing starts in the first field";
+
+        // The field being typed in shows its outline, not white on the white form.
+        const auto picture = form.createComponentSnapshot (firstField.getBounds(), true, 1.0f);
+        EXPECT_EQ (picture.getPixelAt (picture.getWidth() / 2, 0), juce::Colour (ui::FocusMark::colour));
 
         fillTextFields (window, { "velm.pads", "Pads & Strings", "Ann", "2026/12/14", "(c) Ann" });
 

@@ -470,6 +470,30 @@ TEST_F (PresetWindowTest, GeometryComesFromThePreferencesAndGoesBackToThem)
     }
 }
 
+TEST_F (PresetWindowTest, ASavedSizeBeyondTheScreenIsFittedToIt)
+{
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+
+    for (const auto* position : { "40", "-1" })
+    {
+        SCOPED_TRACE (position);
+        PreferencesData::deleteInstance();
+        preferences.getFile().deleteFile();
+        auto& saved = PreferencesData::getInstance();
+        saved.setInt (PreferencesKeys::programListHeight, rowHeight);
+        saved.setString (PreferencesKeys::presetWindowPositionX, position);
+        saved.setString (PreferencesKeys::presetWindowPositionY, position);
+        saved.setString (PreferencesKeys::presetWindowWidth, "2147483647");
+        saved.setString (PreferencesKeys::presetWindowHeight, "1000000000");
+
+        auto& presetWindow = showPresetWindow();
+        EXPECT_EQ (presetWindow.getWidth(), screen.getWidth());
+        EXPECT_EQ (presetWindow.getHeight(), screen.getHeight());
+        PresetWindowManager::getInstance().closeWindow();
+        ASSERT_TRUE (test::runMessageLoopUntil ([] { return ! PresetWindowManager::getInstance().isWindowOpen(); }));
+    }
+}
+
 TEST_F (PresetWindowTest, TitleIsInTheInterfaceLanguage)
 {
     const test::ScopedInterfaceLanguage japanese ("ja_JP.UTF-8");

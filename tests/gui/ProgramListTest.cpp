@@ -355,6 +355,25 @@ TEST_F (ProgramListTest, JapaneseHeadersFitTheirColumns)
     closeWindow();
 }
 
+TEST_F (ProgramListTest, TheHeaderOffersNoColumnMenu)
+{
+    openList();
+    auto& header = getListBox().getHeader();
+
+    // A right click on a column heading.
+    const juce::Point<float> position { 60.0f, 10.0f };
+    const juce::MouseEvent rightClick (juce::Desktop::getInstance().getMainMouseSource(), position,
+                                       ModifierKeys (ModifierKeys::rightButtonModifier), juce::MouseInputSource::defaultPressure,
+                                       0.0f, 0.0f, 0.0f, 0.0f, &header, &header, juce::Time::getCurrentTime(), position,
+                                       juce::Time::getCurrentTime(), 1, false);
+    header.mouseMove (rightClick.withNewPosition (position));
+    header.mouseDown (rightClick);
+
+    // A menu opens with the press; the release would take it away.
+    EXPECT_FALSE (juce::PopupMenu::dismissAllActiveMenus());
+    header.mouseUp (rightClick);
+}
+
 TEST_F (ProgramListTest, MouseAndKeysSelectAndASingleSelectionIsSentOnce)
 {
     openList();
@@ -515,6 +534,28 @@ TEST_F (ProgramListTest, RenamingInPlaceIsOneUndoStepAndFollowsTheRules)
     EXPECT_EQ (nameOf (3), "Prog 3");
     EXPECT_EQ (cell (3, ProgramListView::nameColumn).getLabel().getText().trimEnd(), "Prog 3");
     EXPECT_FALSE (ApplicationUndoManager::getInstance().canUndo());
+}
+
+TEST_F (ProgramListTest, F2AndReturnRenameTheSelectedProgram)
+{
+    openList();
+
+    for (const auto& key : { juce::KeyPress (juce::KeyPress::F2Key), juce::KeyPress (juce::KeyPress::returnKey) })
+    {
+        SCOPED_TRACE (key.getTextDescription());
+        click (6, ProgramListView::numberColumn);
+        EXPECT_TRUE (pressKey (key));
+
+        auto& label = cell (6, ProgramListView::nameColumn).getLabel();
+        ASSERT_TRUE (label.isBeingEdited());
+        auto* editor = label.getCurrentTextEditor();
+        ASSERT_NE (editor, nullptr);
+        EXPECT_TRUE (editor->hasKeyboardFocus (false));
+
+        editor->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+        test::deliverPendingMessages();
+        EXPECT_FALSE (label.isBeingEdited());
+    }
 }
 
 TEST_F (ProgramListTest, TheMicrotuningDropDownWritesTheCodeAsOneUndoStep)

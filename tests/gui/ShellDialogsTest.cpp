@@ -68,7 +68,7 @@ TEST_F (ShellDialogsTest, ReadErrorsShowAnErrorWithOK)
         test::pressKey (dialog, juce::KeyPress (juce::KeyPress::returnKey));
     });
 
-    operations.showReadError (1);
+    operations.showReadError (1, juce::File ("/tmp/missing.tsrnlib"));
     EXPECT_TRUE (driver.hasActed());
 }
 } // namespace

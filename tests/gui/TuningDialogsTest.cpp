@@ -125,6 +125,11 @@ TEST_F (TuningDialogsTest, TemplatesApplyAtOnceAndUndoOneByOne)
             EXPECT_TRUE (synthesizerHolds (library().getTuneScale (0))) << id;
         }
 
+        // The page's own buttons rest while the dialog is open.
+        for (auto* button : { &editor().getReceiveButton(), &editor().getWriteButton(), &editor().getInitializeButton(),
+                              &editor().getTemplateButton() })
+            EXPECT_FALSE (button->isEnabled()) << button->getButtonText();
+
         test::writeSnapshot (window, "tuning-template-dialog");
         test::click (content.getOkButton(), { 10, 10 });
     });
@@ -132,6 +137,7 @@ TEST_F (TuningDialogsTest, TemplatesApplyAtOnceAndUndoOneByOne)
     // The button invokes its command asynchronously, as a menu item does.
     test::click (editor().getTemplateButton(), { 10, 10 });
     ASSERT_TRUE (test::runMessageLoopUntil ([&] { return driver.hasActed() && ! ui::ModalDialogState::getInstance().isOpen(); }, 20000));
+    EXPECT_TRUE (test::runMessageLoopUntil ([this] { return editor().getInitializeButton().isEnabled(); }));
     test::deliverPendingMessages();
     EXPECT_EQ ((int) editor().getNoteControl (1).getValue(), 62); // Major Penta on page 5: C D E G A ...
 

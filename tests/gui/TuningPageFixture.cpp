@@ -165,21 +165,20 @@ void drag (juce::Component& component, const std::vector<juce::Point<int>>& poin
     sendMouse (component, points.back(), {});
 }
 
-void typeInto (juce::Slider& control, const juce::String& text, bool settle)
+juce::TextEditor* openTextBox (juce::Slider& control)
 {
     click (control, control.getLocalBounds().getCentre());
 
-    auto* textBox = [&]() -> juce::Label*
-    {
-        for (auto* child : control.getChildren())
-            if (auto* label = dynamic_cast<juce::Label*> (child))
-                return label;
+    for (auto* child : control.getChildren())
+        if (auto* label = dynamic_cast<juce::Label*> (child))
+            return label->getCurrentTextEditor();
 
-        return nullptr;
-    }();
+    return nullptr;
+}
 
-    ASSERT_NE (textBox, nullptr);
-    auto* editor = textBox->getCurrentTextEditor();
+void typeInto (juce::Slider& control, const juce::String& text, bool settle)
+{
+    auto* editor = openTextBox (control);
     ASSERT_NE (editor, nullptr) << "the click did not open the text box";
     editor->selectAll();
 

@@ -57,6 +57,10 @@ protected:
 void drag (juce::Component& component, const std::vector<juce::Point<int>>& points,
            const std::function<void()>& whileHeld = {});
 
+/** Clicks a tuning control and returns the editor of its text box, or
+    nullptr when none opened. */
+juce::TextEditor* openTextBox (juce::Slider& control);
+
 /** Clicks a tuning control to open its text box, types the text and Return,
     then, when asked, lets the editor show the result. */
 void typeInto (juce::Slider& control, const juce::String& text, bool settle = true);

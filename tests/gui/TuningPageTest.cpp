@@ -1,3 +1,4 @@
+#include "ColourContrast.h"
 #include "TuningPageFixture.h"
 
 #include "data/ApplicationUndoManager.h"
@@ -93,6 +94,16 @@ TEST_F (TuningPageTest, SlotButtonsSelectTheSlotAndSendItsTuning)
     EXPECT_EQ (editor().getNoteControl (4).getTextFromValue (70), "A#4");
     EXPECT_TRUE (editor().getScaleButton (3).getToggleState());
     EXPECT_FALSE (editor().getOctaveButton (2).getToggleState());
+
+    // The selected slot stands out from the others: their faces, left of the digit.
+    const auto faceOf = [this] (juce::Component& button)
+    {
+        const auto picture = editor().createComponentSnapshot (button.getBounds(), true, 1.0f);
+        return picture.getPixelAt (12, picture.getHeight() / 2);
+    };
+
+    EXPECT_GE (test::contrastRatio (faceOf (editor().getScaleButton (3)), faceOf (editor().getScaleButton (2))), 3.0);
+    EXPECT_GE (test::contrastRatio (faceOf (editor().getScaleButton (3)), faceOf (editor().getOctaveButton (2))), 3.0);
 }
 
 TEST_F (TuningPageTest, OctaveSelectorsAndArrowsPageThroughAScaleAndStopAtTheEnds)
@@ -290,6 +301,39 @@ TEST_F (TuningPageTest, TypingNoteNamesAndCentsCommitsEachAsOneUndoStep)
     test::typeInto (e.getNoteControl (1), "C#");
     EXPECT_EQ (library().getTuneOct (0).getRelativeSemitone (1), 1);
     EXPECT_EQ (e.getNoteControl (0).getTextFromValue (e.getNoteControl (0).getValue()), "+C ");
+}
+
+TEST_F (TuningPageTest, TypedTextAndCaretReadWellOnBothKeyColours)
+{
+    auto& window = openWindow();
+    showTuningPage();
+    auto& e = editor();
+
+    for (int pair = 0; pair < 12; ++pair)
+    {
+        for (auto* control : { &e.getNoteControl (pair), &e.getCentControl (pair) })
+        {
+            SCOPED_TRACE ((control == &e.getNoteControl (pair) ? "note box of pitch class " : "cent box of pitch class ")
+                          + std::to_string (pair));
+            auto* box = test::openTextBox (*control);
+            ASSERT_NE (box, nullptr);
+
+            // The text as typed, not under the selection's highlight, inside
+            // the box's outline.
+            box->setHighlightedRegion ({});
+            const auto area = window.getLocalArea (box, box->getLocalBounds().reduced (3));
+            EXPECT_GE (test::textContrastIn (window.createComponentSnapshot (area, true, 1.0f)), 4.5);
+            EXPECT_GE (test::contrastRatio (box->findColour (juce::CaretComponent::caretColourId, true),
+                                            box->findColour (juce::TextEditor::backgroundColourId)),
+                       4.5);
+
+            if (pair == 4)
+                test::writeSnapshot (window, control == &e.getNoteControl (pair) ? "TuningNoteBoxTyping" : "TuningCentBoxTyping");
+
+            box->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+            test::deliverPendingMessages();
+        }
+    }
 }
 
 TEST_F (TuningPageTest, QuickEditsReachTheSynthesizerCoalesced)

@@ -23,7 +23,10 @@ TEST (VirtualSynthesizerOptionsTest, ReadsEveryOptionAndLeavesOtherArgumentsAlon
     ASSERT_TRUE (options.parse ({ "--virtual=/tmp/memory.tsrnlib", "song.tsrnlib", "--virtual-channel=15",
                                   "--virtual-latency=25", "--virtual-baud=31250", "--virtual-log=/tmp/synth.log",
                                   "--virtual-fault=nak:program:100", "--virtual-fault=silent:scale:1:3",
-                                  "--virtual-fault=broken:current:2", "--virtual-fault=nak:identity" }))
+                                  "--virtual-fault=broken:current:2", "--virtual-fault=nak:identity",
+                                  "--virtual-fault=unrequested:octave:6", "--virtual-fault=echo:any",
+                                  "--virtual-fault=echo:program:3:1", "--virtual-fault=late:program:3:2",
+                                  "--virtual-fault=unrequested:all" }))
         << options.getError();
 
     EXPECT_TRUE (options.isEnabled());
@@ -36,7 +39,12 @@ TEST (VirtualSynthesizerOptionsTest, ReadsEveryOptionAndLeavesOtherArgumentsAlon
                                         { Kind::nak, Target::program, 99, VirtualSynthesizerFault::always },
                                         { Kind::silent, Target::scale, 0, 3 },
                                         { Kind::broken, Target::current, 0, 2 },
-                                        { Kind::nak, Target::identity, 0, VirtualSynthesizerFault::always } }));
+                                        { Kind::nak, Target::identity, 0, VirtualSynthesizerFault::always },
+                                        { Kind::unrequested, Target::octave, 5, VirtualSynthesizerFault::always },
+                                        { Kind::echo, Target::any, 0, VirtualSynthesizerFault::always },
+                                        { Kind::echo, Target::program, 2, 1 },
+                                        { Kind::late, Target::program, 2, 2 },
+                                        { Kind::unrequested, Target::all, 0, VirtualSynthesizerFault::always } }));
 
     VirtualSynthesizerOptions plain;
     ASSERT_TRUE (plain.parse ({ "--virtual" }));

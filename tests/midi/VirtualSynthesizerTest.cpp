@@ -222,6 +222,153 @@ TEST_F (VirtualSynthesizerTest, InjectedFaultsHitTheirTargetAsOftenAsAsked)
     EXPECT_EQ (blockOf (synth->getMemory()->getProgram (9)), blockOf (x48061_data::ProgramData()));
 }
 
+TEST_F (VirtualSynthesizerTest, UnrequestedFaultSendsAnotherSlotsDumpBeforeTheAnswer)
+{
+    using Kind = VirtualSynthesizerFault::Kind;
+    using Target = VirtualSynthesizerFault::Target;
+    auto library = std::make_unique<x48061_data::LibraryData>();
+    library->getProgram (4) = makeProgram ("Next Slot");
+    library->getProgram (0) = makeProgram ("First Slot");
+    synth->loadMemory (*library);
+    const auto written = makeProgram ("Written");
+
+    struct Case
+    {
+        VirtualSynthesizerFault fault;
+        Bytes message;
+        int unaskedKind;
+        int unaskedNumber;
+        int answerKind;
+    };
+
+    const Case cases[] = {
+        { { Kind::unrequested, Target::program, 3, 1 }, generator.createProgramDataDumpRequest (3), AnalyzedInformation::ProgramDataDump, 4, AnalyzedInformation::ProgramDataDump },
+        { { Kind::unrequested, Target::program, 99, 1 }, generator.createProgramDataDumpRequest (99), AnalyzedInformation::ProgramDataDump, 0, AnalyzedInformation::ProgramDataDump },
+        { { Kind::unrequested, Target::scale, 5, 1 }, generator.createTuneScaleDataDumpRequest (5), AnalyzedInformation::TuneScaleDataDump, 0, AnalyzedInformation::TuneScaleDataDump },
+        { { Kind::unrequested, Target::octave, 2, 1 }, generator.createTuneOctDataDumpRequest (2), AnalyzedInformation::TuneOctDataDump, 3, AnalyzedInformation::TuneOctDataDump },
+        { { Kind::unrequested, Target::current, 0, 1 }, generator.createFunctionMessage (0x10), AnalyzedInformation::ProgramDataDump, 0, AnalyzedInformation::CurrentProgramDataDump },
+        { { Kind::unrequested, Target::program, 7, 1 }, generator.createProgramDataDump (7, written), AnalyzedInformation::ProgramDataDump, 8, AnalyzedInformation::Ack },
+    };
+
+    for (const auto& c : cases)
+    {
+        synth->clearFaults();
+        synth->addFault (c.fault);
+        const auto unasked = exchange (c.message);
+        EXPECT_EQ (unasked.kind, c.unaskedKind) << x48061_midi::VirtualSynthesizerLog::formatLine ({ false, c.message });
+        EXPECT_EQ (unasked.number, c.unaskedNumber) << x48061_midi::VirtualSynthesizerLog::formatLine ({ false, c.message });
+        const auto answer = listener.sysEx.waitAndPop (2000);
+        ASSERT_TRUE (answer.has_value());
+        EXPECT_EQ (x48061_midi::MidiMessageAnalyzer().analyze (*answer).kind, c.answerKind);
+        ASSERT_TRUE (listener.sysEx.empty());
+    }
+
+    // The dump that came with the fault is kept all the same.
+    EXPECT_EQ (blockOf (synth->getMemory()->getProgram (7)), blockOf (written));
+}
+
+TEST_F (VirtualSynthesizerTest, AnEchoSendsTheMessageBackBeforeTheAnswer)
+{
+    using Kind = VirtualSynthesizerFault::Kind;
+    using Target = VirtualSynthesizerFault::Target;
+
+    struct Case
+    {
+        const char* name;
+        VirtualSynthesizerFault fault;
+        Bytes message;
+        int answer;
+        int echoes; // how many of two sendings come back first
+    };
+
+    const Case cases[] = {
+        { "its program", { Kind::echo, Target::program, 4, VirtualSynthesizerFault::always }, generator.createProgramDataDumpRequest (4), AnalyzedInformation::ProgramDataDump, 2 },
+        { "another program", { Kind::echo, Target::program, 4, VirtualSynthesizerFault::always }, generator.createProgramDataDumpRequest (5), AnalyzedInformation::ProgramDataDump, 0 },
+        { "any message, once", { Kind::echo, Target::any, 0, 1 }, generator.createDeviceInquiry(), AnalyzedInformation::DeviceInquiryReply, 1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        synth->clearFaults();
+        synth->addFault (c.fault);
+
+        for (int i = 0; i < 2; ++i)
+        {
+            midi.Send (CBWXMidiMessage (c.message));
+
+            if (i < c.echoes)
+            {
+                const auto echo = listener.sysEx.waitAndPop (2000);
+                ASSERT_TRUE (echo.has_value());
+                EXPECT_EQ (Bytes (echo->GetBytes(), echo->GetBytes() + echo->GetLength()), c.message);
+            }
+
+            // The synthesizer answers as usual after the echo.
+            const auto answer = listener.sysEx.waitAndPop (2000);
+            ASSERT_TRUE (answer.has_value());
+            EXPECT_EQ (x48061_midi::MidiMessageAnalyzer().analyze (*answer).kind, c.answer);
+        }
+
+        ASSERT_TRUE (synth->waitUntilIdle (2000));
+        EXPECT_TRUE (listener.sysEx.empty());
+    }
+}
+
+TEST_F (VirtualSynthesizerTest, LateAndUnrequestedAnswersComeBeforeTheNextAnswer)
+{
+    using Kind = VirtualSynthesizerFault::Kind;
+    using Target = VirtualSynthesizerFault::Target;
+    const auto program = makeProgram ("Late");
+    const auto next = [this]
+    {
+        const auto reply = listener.sysEx.waitAndPop (2000);
+        return reply.has_value() ? x48061_midi::MidiMessageAnalyzer().analyze (*reply) : AnalyzedInformation {};
+    };
+
+    // A late answer waits for the next message and goes out before its answer.
+    synth->addFault ({ Kind::late, Target::program, 3, 1 });
+    EXPECT_EQ (exchange (generator.createProgramDataDumpRequest (3), 300).kind, AnalyzedInformation::Unknown);
+    const auto late = exchange (generator.createProgramDataDumpRequest (4));
+    EXPECT_EQ (late.kind, AnalyzedInformation::ProgramDataDump);
+    EXPECT_EQ (late.number, 3);
+    EXPECT_EQ (next().number, 4);
+
+    // A late Ack: the dump is kept all the same.
+    synth->addFault ({ Kind::late, Target::program, 7, 1 });
+    EXPECT_EQ (exchange (generator.createProgramDataDump (7, program), 300).kind, AnalyzedInformation::Unknown);
+    EXPECT_EQ (exchange (generator.createDeviceInquiry()).kind, AnalyzedInformation::Ack);
+    EXPECT_EQ (next().kind, AnalyzedInformation::DeviceInquiryReply);
+    EXPECT_EQ (blockOf (synth->getMemory()->getProgram (7)), blockOf (program));
+
+    // An unrequested dump of the next slot comes first, for every record kind.
+    synth->clearFaults();
+    synth->addFault ({ Kind::unrequested, Target::all, 0, 3 });
+
+    struct Case
+    {
+        Bytes request;
+        int kind;
+        int asked;
+        int unasked;
+    };
+
+    for (const auto& c : { Case { generator.createProgramDataDumpRequest (99), AnalyzedInformation::ProgramDataDump, 99, 0 },
+                           Case { generator.createTuneScaleDataDumpRequest (2), AnalyzedInformation::TuneScaleDataDump, 2, 3 },
+                           Case { generator.createTuneOctDataDumpRequest (5), AnalyzedInformation::TuneOctDataDump, 5, 0 } })
+    {
+        const auto unasked = exchange (c.request);
+        EXPECT_EQ (unasked.kind, c.kind);
+        EXPECT_EQ (unasked.number, c.unasked);
+        const auto asked = next();
+        EXPECT_EQ (asked.kind, c.kind);
+        EXPECT_EQ (asked.number, c.asked);
+    }
+
+    EXPECT_EQ (exchange (generator.createProgramDataDumpRequest (1)).number, 1) << "the count is used up";
+    ASSERT_TRUE (listener.sysEx.empty());
+}
+
 TEST_F (VirtualSynthesizerTest, SendsAtWireSpeedAndWaitsItsLatency)
 {
     synth->setBaudRate (VirtualSynthesizer::midiBaudRate);

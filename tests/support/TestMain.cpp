@@ -27,13 +27,19 @@ private:
 /** Points HOME at an empty temporary folder, and drops the XDG folders that
     would take precedence, before anything asks where the application data,
     the preferences or the preset packs are: no test can reach the user's own
-    files, even one that forgets to redirect them. */
+    files, even one that forgets to redirect them. The runtime folder (port
+    locks, the instance socket) is one of the test binary's own too, so test
+    binaries running side by side never hold each other's ports. */
 void useTemporaryHome (const juce::File& home)
 {
     setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 
     for (const auto* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" })
         unsetenv (name);
+
+    const auto runtime = home.getChildFile ("runtime");
+    runtime.createDirectory();
+    setenv ("XDG_RUNTIME_DIR", runtime.getFullPathName().toRawUTF8(), 1);
 }
 } // namespace
 

@@ -10,11 +10,14 @@
 
 #include "ScreenshotSession.h"
 
+#include "FactoryPresetData.h"
+
 #include "application/PreferencesData.h"
 #include "application/PreferencesKeys.h"
 #include "application/gui/DebugWindow.h"
 #include "application/gui/FileDialogProcessor.h"
 #include "application/gui/FileDiscardChecker.h"
+#include "application/gui/LibraryRecoveryQuestion.h"
 #include "application/gui/NativeFilePicker.h"
 #include "application/gui/PreferencesDataUpdater.h"
 #include "application/gui/PreferencesDialog.h"
@@ -24,8 +27,11 @@
 #include "data/DataEditStatus.h"
 #include "data/SelectedProgramStatus.h"
 #include "file/FileResultCodes.h"
+#include "file/PresetFileManager.h"
+#include "file/UserRuntimeFolder.h"
 #include "midi/MidiCommunicationSession.h"
 #include "midi/MidiDeviceManager.h"
+#include "midi/MidiPortLock.h"
 #include "midi/NoteOnOffReceiver.h"
 #include "midi/ReceiveLibraryProcess.h"
 #include "midi/port/MidiServiceRegistry.h"
@@ -37,6 +43,8 @@
 #include "ui/gui/AlertDialog.h"
 #include "ui/gui/AlertDialogComponent.h"
 #include "ui/gui/ApplicationImages.h"
+#include "ui/gui/ConnectionCheckComponent.h"
+#include "ui/gui/ConnectionCheckDialog.h"
 #include "ui/gui/DialogWithNoCloseButton.h"
 #include "ui/gui/MidiCommunicationDialog.h"
 #include "ui/gui/PresetInformationDialog.h"
@@ -49,8 +57,12 @@
 #include "ui/gui/TuningTemplateComponent.h"
 #include "ui/gui/WriteWarningComponent.h"
 
+#include <fcntl.h>
 #include <functional>
 #include <iostream>
+#include <optional>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -305,19 +317,38 @@ private:
     std::unique_ptr<x48061_midi::VirtualSynthesizer> synthesizer;
 };
 
-/** Runs a whole-library receive in the communication window and takes its
-    picture once the dialog is in the state asked for. */
-juce::Image communicationScene (int latencyMs, bool silent, std::function<bool (midi::MidiCommunicationDialog&)> ready)
+/** Holds the lock of the virtual synthesizer's ports with a descriptor of its
+    own, as another program talking to the synthesizer would. */
+class OtherProgramOnThePorts
 {
-    VirtualSynthesizerScope synthesizer (latencyMs);
+public:
+    OtherProgramOnThePorts()
+    {
+        const auto name = x48061_midi::VirtualSynthesizer::Settings {}.portName;
+        file::UserRuntimeFolder::prepare (file::UserRuntimeFolder::get());
+        const auto lockFile = midi::MidiPortLock::getLockFile (midi::MidiPortLock::getKey (name, name));
+        descriptor = ::open (lockFile.getFullPathName().toRawUTF8(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
 
-    if (silent)
-        synthesizer.getSynthesizer().addFault ({ x48061_midi::VirtualSynthesizerFault::Kind::silent,
-                                                 x48061_midi::VirtualSynthesizerFault::Target::identity, 0,
-                                                 x48061_midi::VirtualSynthesizerFault::always });
+        if (descriptor >= 0)
+            ::flock (descriptor, LOCK_EX | LOCK_NB);
+    }
 
-    x48061_data::LibraryData target;
-    x48061_midi::ReceiveLibraryProcess process (target);
+    ~OtherProgramOnThePorts()
+    {
+        if (descriptor >= 0)
+            ::close (descriptor);
+    }
+
+private:
+    int descriptor = -1;
+};
+
+/** Shows a modal window and takes its picture once windowIfReady, asked
+    about the modal component every 20 ms, gives the window to take: after a
+    settling time, so that progress bars reach their values. */
+juce::Image captureModalWindowOnceReady (const std::function<juce::Component* (juce::Component* modal)>& windowIfReady,
+                                         int settleMs, const std::function<void()>& show)
+{
     juce::Image picture;
 
     struct Watcher : juce::Timer
@@ -328,23 +359,66 @@ juce::Image communicationScene (int latencyMs, bool silent, std::function<bool (
 
     watcher.look = [&]
     {
-        auto* window = dynamic_cast<midi::DialogWithNoCloseButton*> (juce::Component::getCurrentlyModalComponent());
-        auto* dialog = window != nullptr ? dynamic_cast<midi::MidiCommunicationDialog*> (window->getContentComponent()) : nullptr;
+        auto* modal = juce::Component::getCurrentlyModalComponent();
+        auto* window = modal != nullptr ? windowIfReady (modal) : nullptr;
 
-        if (dialog == nullptr || ! ready (*dialog))
+        if (window == nullptr)
             return;
 
         watcher.stopTimer();
-
-        // The bar moves towards the process's value in small steps of its own.
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (500);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMs);
         picture = ScreenshotSession::capture (*window);
-        window->exitModalState (1);
+        window->exitModalState (0);
     };
 
     watcher.startTimer (20);
-    midi::DialogWithNoCloseButton::showCommunication (process.getTitle(), process);
+    show();
     return picture;
+}
+
+/** Runs a whole-library receive in the communication window and takes its
+    picture once the dialog is in the state asked for. */
+juce::Image communicationScene (int latencyMs, bool silent, std::function<bool (midi::MidiCommunicationDialog&)> ready,
+                                bool portsInUse = false)
+{
+    VirtualSynthesizerScope synthesizer (latencyMs);
+    std::optional<OtherProgramOnThePorts> otherProgram;
+
+    if (portsInUse)
+        otherProgram.emplace();
+
+    if (silent)
+        synthesizer.getSynthesizer().addFault ({ x48061_midi::VirtualSynthesizerFault::Kind::silent,
+                                                 x48061_midi::VirtualSynthesizerFault::Target::identity, 0,
+                                                 x48061_midi::VirtualSynthesizerFault::always });
+
+    x48061_data::LibraryData target;
+    x48061_midi::ReceiveLibraryProcess process (target);
+    return captureModalWindowOnceReady ([&ready] (juce::Component* modal) -> juce::Component*
+    {
+        auto* window = dynamic_cast<midi::DialogWithNoCloseButton*> (modal);
+        auto* dialog = window != nullptr ? dynamic_cast<midi::MidiCommunicationDialog*> (window->getContentComponent()) : nullptr;
+        return dialog != nullptr && ready (*dialog) ? window : nullptr;
+    },
+    500, // the bar moves towards the process's value in small steps of its own
+    [&process] { midi::DialogWithNoCloseButton::showCommunication (process.getTitle(), process); });
+}
+
+/** The connection check after a run against a synthesizer behind a MIDI loop. */
+juce::Image connectionCheckScene()
+{
+    VirtualSynthesizerScope synthesizer (20);
+    synthesizer.getSynthesizer().addFault ({ x48061_midi::VirtualSynthesizerFault::Kind::echo,
+                                             x48061_midi::VirtualSynthesizerFault::Target::any, 0,
+                                             x48061_midi::VirtualSynthesizerFault::always });
+    return captureModalWindowOnceReady ([] (juce::Component* modal) -> juce::Component*
+    {
+        auto* window = dynamic_cast<juce::ResizableWindow*> (modal->getTopLevelComponent());
+        auto* content = window != nullptr ? dynamic_cast<ConnectionCheckComponent*> (window->getContentComponent()) : nullptr;
+        return content != nullptr && content->isCheckFinished() ? window : nullptr;
+    },
+    1000, // the bar moves towards the end in small steps of its own
+    [] { ui::ConnectionCheckDialog::show(); });
 }
 
 /** The debug window's MIDI monitor after a whole-library receive. */
@@ -458,6 +532,38 @@ juce::Image writeErrorScene()
     });
 }
 
+/** The question before all preset packs are uninstalled, with the factory
+    pack installed; the picture is taken and the question cancelled. */
+juce::Image uninstallQuestionScene()
+{
+    auto& presets = x48061_file::PresetFileManager::getInstance();
+    x48061_file::PresetFileManager::setFactoryPresetProvider ([]
+    {
+        return juce::MemoryBlock (FactoryPresetData::FactoryPreset_tsrnpreset, (size_t) FactoryPresetData::FactoryPreset_tsrnpresetSize);
+    });
+    presets.installFactoryPresetIfNoneInstalled();
+
+    return modalDialogScene ([]
+    {
+        application::NativeFilePicker picker;
+        x48061_application::FileDialogProcessor (picker, [] {}).uninstallAllPresetsAndQuit();
+    });
+}
+
+/** The news of a preset index that did not read, as the next start tells it. */
+juce::Image presetIndexRepairScene()
+{
+    const auto index = x48061_file::PresetFileManager::getInstance().getPresetFolder().getChildFile (x48061_file::PresetFileManager::indexFileName);
+    index.replaceWithText ("<tessarine_PresetInf");
+    x48061_file::PresetFileManager::deleteInstance();
+
+    return modalDialogScene ([]
+    {
+        application::NativeFilePicker picker;
+        x48061_application::FileDialogProcessor (picker, [] {}).tellOfPresetIndexRepair();
+    });
+}
+
 std::vector<Scene> makeScenes()
 {
     std::vector<Scene> scenes {
@@ -470,6 +576,18 @@ std::vector<Scene> makeScenes()
         { "message-dialog-ok", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::okType, "ReadErrorOpenFile"); } },
         { "message-dialog-ok-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::okCancelType, "MidiCommunicationErrorVelmUsbMidiDriver"); } },
         { "message-dialog-yes-no-cancel", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::yesNoCancelType, "FileDiscardCheckMessage"); } },
+        { "recovery-question", [] (ScreenshotSession&)
+          { return modalDialogScene ([] { x48061_application::LibraryRecoveryQuestion::ask (juce::Time (2026, 11, 31, 17, 42, 5)); }); } },
+        { "file-changed-elsewhere-question", [] (ScreenshotSession&)
+          { return modalDialogScene ([] { x48061_application::FileDialogProcessor::mayReplaceChanged (juce::File ("/home/user/My Sounds.tsrnlib")); }); } },
+        { "damaged-file-question", [] (ScreenshotSession&)
+          {
+              return modalDialogScene ([]
+              {
+                  x48061_application::FileDialogProcessor::mayOpenDamaged (juce::File ("/home/user/My Sounds.tsrnlib"),
+                                                                           { "Prog_007.prog_bin", "Prog_042.prog_info", "TunS_002.TunS_bin" });
+              });
+          } },
         { "about-box", [] (ScreenshotSession&) { return modalDialogScene ([] { ui::AboutDialog::show (ui::ApplicationImages::getSplash()); }); } },
         { "preferences-dialog", preferencesDialogScene },
 
@@ -493,7 +611,10 @@ std::vector<Scene> makeScenes()
           { return communicationScene (20, false, [] (auto& dialog) { return dialog.getProgress() > 0.3; }); } },
         { "communication-window-failed", [] (ScreenshotSession&)
           { return communicationScene (0, true, [] (auto& dialog) { return dialog.getCloseButton().isVisible(); }); } },
+        { "communication-window-ports-in-use", [] (ScreenshotSession&)
+          { return communicationScene (0, false, [] (auto& dialog) { return dialog.getCloseButton().isVisible(); }, true); } },
         { "write-warning", [] (ScreenshotSession&) { return modalDialogScene ([] { WriteWarningComponent::ask(); }); } },
+        { "connection-check", [] (ScreenshotSession&) { return connectionCheckScene(); } },
         { "midi-monitor", [] (ScreenshotSession&) { return midiMonitorScene(); } },
 
         { "preset-window-packs-closed", [] (ScreenshotSession&) { return presetWindowScene ([] (juce::TreeView&) {}); } },
@@ -502,6 +623,8 @@ std::vector<Scene> makeScenes()
         { "preset-information-dialog", [] (ScreenshotSession&) { return presetInformationScene(); } },
         { "file-discard-question", [] (ScreenshotSession&) { return discardQuestionScene(); } },
         { "file-write-error", [] (ScreenshotSession&) { return writeErrorScene(); } },
+        { "preset-uninstall-question", [] (ScreenshotSession&) { return uninstallQuestionScene(); } },
+        { "preset-index-rebuilt", [] (ScreenshotSession&) { return presetIndexRepairScene(); } },
     };
 
     for (int index = 0; index < 4; ++index)

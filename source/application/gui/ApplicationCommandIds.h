@@ -43,8 +43,9 @@ inline constexpr int openPresetWindow = 34;
 inline constexpr int about = 35;
 inline constexpr int uninstallPresetsAndQuit = 36;
 inline constexpr int openDebugWindow = 37;
+inline constexpr int checkConnection = 38;
 
 inline constexpr int first = newLibrary;
-inline constexpr int last = openDebugWindow;
+inline constexpr int last = checkConnection;
 } // namespace CommandIds
 } // namespace x48061_menu

@@ -55,6 +55,7 @@ constexpr std::array<Entry, CommandIds::last> entries { {
     { "MenuOptionAbout", nullptr, option, 0, false, Rule::always },
     { "MenuOptionInit", nullptr, option, 0, false, Rule::always },
     { nullptr, "Open Debug Window", option, 0, false, Rule::always },
+    { "MenuMidiCheckConnection", nullptr, midi, 0, false, Rule::always },
 } };
 } // namespace
 

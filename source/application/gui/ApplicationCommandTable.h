@@ -4,7 +4,7 @@
 
 namespace x48061_menu
 {
-/** The fixed description of the 37 application commands: name, category,
+/** The fixed description of the 38 application commands: name, category,
     default key press and the rule that enables each. */
 class ApplicationCommandTable
 {

@@ -12,6 +12,7 @@
 #include "ui/ModalDialogState.h"
 #include "ui/gui/AboutDialog.h"
 #include "ui/gui/CBWXClipboard.h"
+#include "ui/gui/ConnectionCheckDialog.h"
 #include "ui/gui/PresetWindowManager.h"
 #include "ui/gui/ProgramTuningEditComponent.h"
 #include "ui/gui/TuningImportComponent.h"
@@ -127,6 +128,7 @@ void ApplicationMenuCommands::performCommand (int commandId)
         case CommandIds::openPresetWindow:        x48061_ui::PresetWindowManager::getInstance().showWindow(); break;
         case CommandIds::about:                   showAbout(); break;
         case CommandIds::openDebugWindow:         openDebugWindow(); break;
+        case CommandIds::checkConnection:         ui::ConnectionCheckDialog::show(); break;
         default: break;
     }
 }

@@ -12,7 +12,7 @@
 
 namespace x48061_menu
 {
-/** The target of the 37 application commands: their names (fixed in the
+/** The target of the 38 application commands: their names (fixed in the
     language of the moment this object is made), categories, default keys and
     enabling rules, and what each one sets in motion. Nothing is enabled or
     performed while a modal dialog is open. Commands it does not know pass on

@@ -75,7 +75,8 @@ juce::Array<int> ApplicationMenuManager::getMenuLayout (int menuIndex)
 
         case 2:
             return { CommandIds::receiveAll, CommandIds::writeAll, separator,
-                     CommandIds::receiveSelectedPrograms, CommandIds::writeSelectedPrograms };
+                     CommandIds::receiveSelectedPrograms, CommandIds::writeSelectedPrograms, separator,
+                     CommandIds::checkConnection };
 
         case 3:
         {

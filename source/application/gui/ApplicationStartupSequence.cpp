@@ -42,6 +42,10 @@ void ApplicationStartupSequence::run (ApplicationStartupProcess& startup, const 
     chooseLanguageAndFonts();
     startModel (startup);
 
+    // Before anything can change the library, and before Receive all.
+    if (hooks.offerLibraryRecovery != nullptr && hooks.offerLibraryRecovery())
+        startup.markLibraryRestored();
+
     call (hooks.createMainWindow);
 
     CommandLineProcessor (startup).process (commandLine);

@@ -7,8 +7,9 @@ namespace x48061_application
 {
 /** Everything between the start of the process and the first idle moment of
     the message loop, in its fixed order: language, fonts, preferences, the
-    shared objects, the first library, the main window, the command line, the
-    preset window and the arming of start-up completion. */
+    shared objects, the first library, the question about a recovery copy,
+    the main window, the command line, the preset window and the arming of
+    start-up completion. */
 class ApplicationStartupSequence
 {
 public:

@@ -1,16 +1,20 @@
 #include "application/gui/FileDialogProcessor.h"
 
 #include "application/FileAccessProcessor.h"
+#include "application/LibraryFileSnapshot.h"
 #include "application/gui/FileDiscardChecker.h"
 #include "data/CBWXResource.h"
 #include "data/LastSavedFileStatus.h"
 #include "data/SelectedProgramStatus.h"
 #include "data/SelectedTuningSlot.h"
+#include "file/BoundedFileReader.h"
 #include "file/FileErrorMessages.h"
 #include "file/FileExtensionChecker.h"
+#include "file/FileLock.h"
 #include "file/FileResultCodes.h"
 #include "file/LibraryFileNames.h"
 #include "file/PresetFileManager.h"
+#include "file/ZipLibraryFileReader.h"
 #include "ui/ModalDialogScope.h"
 #include "ui/gui/AlertDialog.h"
 #include "ui/gui/AlertDialogComponent.h"
@@ -73,7 +77,7 @@ bool FileDialogProcessor::open()
         return false;
 
     const auto file = choose (Mode::open, "FileOpenLibraryTitle", { Names::libraryExtension });
-    return file.has_value() && readSucceeded (openLibrary (*file));
+    return file.has_value() && readSucceeded (openLibrary (*file), *file);
 }
 
 bool FileDialogProcessor::save()
@@ -83,13 +87,35 @@ bool FileDialogProcessor::save()
     if (path.isEmpty())
         return saveAs();
 
-    return writeSucceeded (FileAccessProcessor().saveLibrary (juce::File (path)));
+    return writeSucceeded (saveLibraryOver (juce::File (path)));
 }
 
 bool FileDialogProcessor::saveAs()
 {
     const auto file = chooseOfKind (Mode::save, "FileSaveLibraryTitle", Names::libraryExtension);
-    return file.has_value() && writeSucceeded (FileAccessProcessor().saveLibrary (*file));
+    return file.has_value() && writeSucceeded (saveLibraryOver (*file));
+}
+
+int FileDialogProcessor::saveLibraryOver (const juce::File& file)
+{
+    // The lock that patchbook holds from its read to its rename: while it is
+    // held, a command is about to replace the file with its own change.
+    const file::FileLock lock (file, file::FileLock::Wait::never);
+
+    if (! lock.isHeld())
+        return x48061_file::writeErrorOpenFile;
+
+    if (LibraryFileSnapshot::getInstance().wasChangedElsewhere (file) && ! mayReplaceChanged (file))
+        return keptChangedFile;
+
+    return FileAccessProcessor().saveLibrary (file);
+}
+
+bool FileDialogProcessor::mayReplaceChanged (const juce::File& file)
+{
+    const auto message = text ("FileChangedElsewhereMessage").replace ("%s", file.getFileName());
+    return ui::AlertDialog::show (AlertDialogComponent::yesNoCancelType, text ("FileDiscardCheckTitle"), message)
+        == AlertDialogComponent::button1Result;
 }
 
 bool FileDialogProcessor::loadSingleProgram()
@@ -102,7 +128,7 @@ bool FileDialogProcessor::loadSingleProgram()
         return false;
 
     const auto file = choose (Mode::open, "FileLoadProgramTitle", { Names::programExtension });
-    return file.has_value() && readSucceeded (loadProgram (*file, program));
+    return file.has_value() && readSucceeded (loadProgram (*file, program), *file);
 }
 
 bool FileDialogProcessor::saveSingleProgram()
@@ -123,11 +149,13 @@ bool FileDialogProcessor::loadSingleScale()
     if (tuning.isOctave)
     {
         const auto file = choose (Mode::open, "FileLoadTuneOctTitle", { ".tsrntuno", ".cnrltuno", ".srvltuno", ".cnrlvxtuno" });
-        return file.has_value() && readSucceeded (FileAccessProcessor().loadTuneOct (*file, tuning.index));
+        return file.has_value()
+            && readSucceeded (readAskingAboutChecksums (*file, [&] (FileAccessProcessor files) { return files.loadTuneOct (*file, tuning.index); }), *file);
     }
 
     const auto file = choose (Mode::open, "FileLoadTuneScaleTitle", { ".tsrntuns", ".cnrltuns", ".srvltuns", ".cnrlvxtuns" });
-    return file.has_value() && readSucceeded (FileAccessProcessor().loadTuneScale (*file, tuning.index));
+    return file.has_value()
+        && readSucceeded (readAskingAboutChecksums (*file, [&] (FileAccessProcessor files) { return files.loadTuneScale (*file, tuning.index); }), *file);
 }
 
 bool FileDialogProcessor::saveSingleScale()
@@ -147,14 +175,14 @@ bool FileDialogProcessor::importScala()
 {
     const SelectedTuning tuning;
     const auto file = choose (Mode::open, tuning.pick ("FileImportTuneOctTitle", "FileImportTuneScaleTitle"), { scalaExtension });
-    return file.has_value() && readSucceeded (FileAccessProcessor().importScala (*file));
+    return file.has_value() && readSucceeded (FileAccessProcessor().importScala (*file), *file);
 }
 
 bool FileDialogProcessor::importMap()
 {
     const SelectedTuning tuning;
     const auto file = choose (Mode::open, tuning.pick ("FileImportTuneMapOctTitle", "FileImportTuneMapScaleTitle"), { keyboardMapExtension });
-    return file.has_value() && readSucceeded (FileAccessProcessor().importMap (*file));
+    return file.has_value() && readSucceeded (FileAccessProcessor().importMap (*file), *file);
 }
 
 bool FileDialogProcessor::exportScala()
@@ -174,7 +202,7 @@ bool FileDialogProcessor::exportScala()
 bool FileDialogProcessor::importPreset()
 {
     const auto file = chooseOfKind (Mode::open, "FileImportPresetTitle", Names::presetExtension);
-    return file.has_value() && readSucceeded (importPresetFile (*file));
+    return file.has_value() && readSucceeded (importPresetFile (*file), *file);
 }
 
 bool FileDialogProcessor::makePresetFile()
@@ -198,8 +226,12 @@ bool FileDialogProcessor::makePresetFile()
 
 bool FileDialogProcessor::importToneDrafterFile()
 {
+    // The import replaces the library as Open does, so it asks as Open does.
+    if (checkDiscard() != application::FileDiscardChecker::goOn)
+        return false;
+
     const auto file = chooseOfKind (Mode::open, "FileImportTdTitle", Names::toneDrafterExtension);
-    return file.has_value() && readSucceeded (FileAccessProcessor().importToneDrafterFile (*file));
+    return file.has_value() && readSucceeded (FileAccessProcessor().importToneDrafterFile (*file), *file);
 }
 
 bool FileDialogProcessor::quit()
@@ -213,12 +245,26 @@ bool FileDialogProcessor::quit()
 
 bool FileDialogProcessor::uninstallAllPresetsAndQuit()
 {
+    auto& presets = x48061_file::PresetFileManager::getInstance();
+    const auto message = text ("PresetUninstallAllMessage").replace ("%d", juce::String (presets.getNumPresets()));
+
+    // The packs cannot be brought back: nothing goes unasked.
+    if (ui::AlertDialog::show (AlertDialogComponent::okCancelType, text ("PresetUninstallAllTitle"), message)
+        != AlertDialogComponent::button1Result)
+        return false;
+
     if (checkDiscard() != application::FileDiscardChecker::goOn)
         return false;
 
-    x48061_file::PresetFileManager::getInstance().uninstallAll();
+    presets.uninstallAll();
     quitApplication();
     return true;
+}
+
+void FileDialogProcessor::tellOfPresetIndexRepair()
+{
+    if (const auto report = x48061_file::PresetFileManager::getInstance().takeIndexRepairReport(); report.isNotEmpty())
+        ui::AlertDialog::show (AlertDialogComponent::okType, text ("PresetIndexRepairTitle"), report);
 }
 
 int FileDialogProcessor::checkDiscard()
@@ -228,12 +274,39 @@ int FileDialogProcessor::checkDiscard()
 
 int FileDialogProcessor::openLibrary (const juce::File& file)
 {
-    return FileAccessProcessor().openLibrary (file);
+    return readAskingAboutChecksums (file, [&] (FileAccessProcessor files) { return files.openLibrary (file); });
 }
 
 int FileDialogProcessor::loadProgram (const juce::File& file, int programNumber)
 {
-    return FileAccessProcessor().loadProgram (file, programNumber);
+    return readAskingAboutChecksums (file, [&] (FileAccessProcessor files) { return files.loadProgram (file, programNumber); });
+}
+
+int FileDialogProcessor::readAskingAboutChecksums (const juce::File& file, const std::function<int (FileAccessProcessor)>& read)
+{
+    const auto result = read (FileAccessProcessor (file::EntryChecksums::verify));
+
+    if (result != x48061_file::readErrorFailedToUncompressZipFile)
+        return result;
+
+    const auto damaged = x48061_file::ZipLibraryFileReader::findDamagedEntries (file);
+
+    if (damaged.isEmpty())
+        return result;
+
+    if (! mayOpenDamaged (file, damaged))
+        return declinedDamagedFile;
+
+    return read (FileAccessProcessor (file::EntryChecksums::ignore));
+}
+
+bool FileDialogProcessor::mayOpenDamaged (const juce::File& file, const juce::StringArray& damaged)
+{
+    const auto message = text ("FileDamagedEntriesMessage").replace ("%s", file.getFileName())
+                                                           .replace ("%e", damaged.joinIntoString (", "));
+    return ui::AlertDialog::show (AlertDialogComponent::okCancelType, text ("FileDiscardCheckTitle"), message,
+                                  text ("CommonYes"), {}, text ("CommonNo"))
+        == AlertDialogComponent::button1Result;
 }
 
 int FileDialogProcessor::importPresetFile (const juce::File& file)
@@ -241,10 +314,21 @@ int FileDialogProcessor::importPresetFile (const juce::File& file)
     return FileAccessProcessor().importPresetFile (file);
 }
 
-void FileDialogProcessor::showReadError (int code)
+void FileDialogProcessor::showReadError (int code, const juce::File& file)
 {
-    ui::AlertDialog::show (AlertDialogComponent::okType, text ("CommonErrorDialogTitle"),
-                           x48061_file::FileErrorMessages::getReadErrorMessage (code));
+    // The user who said No to a damaged file has been told what is wrong.
+    if (code == declinedDamagedFile)
+        return;
+
+    auto message = x48061_file::FileErrorMessages::getReadErrorMessage (code);
+
+    // Something that is there but is no file (a FIFO, a device) is named: it
+    // is not what the user thinks it is.
+    if (code == x48061_file::readErrorOpenFile && file.exists() && ! file.isDirectory()
+        && ! file::BoundedFileReader::isRegularFile (file))
+        message << "\n\"" << file.getFullPathName() << "\"";
+
+    ui::AlertDialog::show (AlertDialogComponent::okType, text ("CommonErrorDialogTitle"), message);
 }
 
 void FileDialogProcessor::showWriteError (int code)
@@ -292,17 +376,17 @@ bool FileDialogProcessor::mayReplace (const juce::File& file)
     return ui::AlertDialog::show (AlertDialogComponent::okCancelType, text ("FileDiscardCheckTitle"), message) == AlertDialogComponent::button1Result;
 }
 
-bool FileDialogProcessor::readSucceeded (int result)
+bool FileDialogProcessor::readSucceeded (int result, const juce::File& file)
 {
     if (result != x48061_file::readNoError)
-        showReadError (result);
+        showReadError (result, file);
 
     return result == x48061_file::readNoError;
 }
 
 bool FileDialogProcessor::writeSucceeded (int result)
 {
-    if (result != x48061_file::writeNoError)
+    if (result != x48061_file::writeNoError && result != keptChangedFile)
         showWriteError (result);
 
     return result == x48061_file::writeNoError;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/FileAccessProcessor.h"
 #include "application/ShellFileOperations.h"
 #include "application/gui/FilePicker.h"
 #include "data/PresetInformation.h"
@@ -48,20 +49,41 @@ public:
     bool exportScala();
     bool importPreset();
     bool makePresetFile();
-    /** Replaces the library without asking about unsaved changes. */
+    /** Replaces the library after the question about unsaved changes. */
     bool importToneDrafterFile();
     bool quit();
+    /** Asks first, naming how many packs are installed. */
     bool uninstallAllPresetsAndQuit();
+    /** Tells, once, that the preset index was made again from the packs. */
+    void tellOfPresetIndexRepair();
 
     /** The question about unsaved changes (FileDiscardChecker's answer). */
     int checkDiscard() override;
 
+    /** A library, program or tuning file whose zip entries fail their CRC-32
+        is opened only when the user says so; declinedDamagedFile when the
+        user said No. */
     int openLibrary (const juce::File& file) override;
     int loadProgram (const juce::File& file, int programNumber) override;
     int importPresetFile (const juce::File& file) override;
 
-    void showReadError (int code) override;
+    /** Names the file when it could not be opened; nothing for
+        declinedDamagedFile. */
+    void showReadError (int code, const juce::File& file) override;
     void showWriteError (int code);
+
+    /** The question before a file that another program changed is replaced
+        (Yes/No/Cancel): true for Yes. */
+    static bool mayReplaceChanged (const juce::File& file);
+    /** The question before a file with damaged entries is opened (Yes/No,
+        Escape is No): true for Yes. */
+    static bool mayOpenDamaged (const juce::File& file, const juce::StringArray& damaged);
+
+    /** What a save over the library's file gives when another program had
+        changed the file and the user chose to keep that file. */
+    static constexpr int keptChangedFile = -1;
+    /** What a read gives when the user chose not to open a damaged file. */
+    static constexpr int declinedDamagedFile = -2;
 
 private:
     /** Asks for a file within a modal dialog scope; nothing when cancelled or
@@ -76,8 +98,17 @@ private:
     /** Asks whether an existing file may be replaced. */
     static bool mayReplace (const juce::File& file);
 
+    /** Saves the library under the file's lock, after asking when another
+        program has changed the file since the library read or wrote it: a
+        write result code, or keptChangedFile. */
+    static int saveLibraryOver (const juce::File& file);
+
+    /** Reads with checksums verified; when entries fail them, names them and
+        reads again without the check if the user says Yes. */
+    static int readAskingAboutChecksums (const juce::File& file, const std::function<int (FileAccessProcessor)>& read);
+
     /** Whether a result is 0; any other result is shown in the error alert. */
-    bool readSucceeded (int result);
+    bool readSucceeded (int result, const juce::File& file);
     bool writeSucceeded (int result);
 
     static int firstSelectedProgram();

@@ -45,6 +45,32 @@ PortChoice getPortChoice (const midi::MidiDeviceManager& deviceManager)
 {
     return { deviceManager.isAutoScan(), deviceManager.getInputPortName(), deviceManager.getOutputPortName() };
 }
+
+void showPortsOfActiveService (PreferencesEditComponent& content)
+{
+    const auto service = midi::MidiServiceRegistry::getActiveService();
+    content.setPortNames (getPortNames (service->getInputPorts(), "Faild to midiInGetDevCaps()\n"),
+                          getPortNames (service->getOutputPorts(), "Faild to midiOutGetDevCaps()\n"));
+}
+
+/** Keeps the dialog's port lists up to date while it is open. */
+class PortListRefresher : public midi::MidiDeviceManagerListener
+{
+public:
+    PortListRefresher (midi::MidiDeviceManager& managerToWatch, PreferencesEditComponent& contentToRefresh)
+        : manager (managerToWatch), content (contentToRefresh)
+    {
+        manager.addListener (this);
+    }
+
+    ~PortListRefresher() override { manager.removeListener (this); }
+
+    void midiPortsChanged() override { showPortsOfActiveService (content); }
+
+private:
+    midi::MidiDeviceManager& manager;
+    PreferencesEditComponent& content;
+};
 } // namespace
 
 int PreferencesDialog::show (midi::MidiDeviceManager& deviceManager)
@@ -57,6 +83,7 @@ int PreferencesDialog::show (midi::MidiDeviceManager& deviceManager)
     const auto service = midi::MidiServiceRegistry::getActiveService();
     PreferencesEditComponent content (getPortNames (service->getInputPorts(), "Faild to midiInGetDevCaps()\n"),
                                       getPortNames (service->getOutputPorts(), "Faild to midiOutGetDevCaps()\n"));
+    const PortListRefresher refresher (deviceManager, content);
 
     const auto result = ui::ModalDialogWindow::run (CBWXResource::getInstance().getText ("PreferencesDialogTitle"), content);
 

@@ -158,6 +158,19 @@ void PreferencesEditComponent::showPreferences()
     updateListSizeValue();
 }
 
+void PreferencesEditComponent::setPortNames (const juce::StringArray& inputPortNames, const juce::StringArray& outputPortNames)
+{
+    const auto chosenInput = getSelectedName (inputPortBox, inputNames);
+    const auto chosenOutput = getSelectedName (outputPortBox, outputNames);
+    inputNames = inputPortNames;
+    outputNames = outputPortNames;
+
+    inputPortBox.clear (juce::dontSendNotification);
+    outputPortBox.clear (juce::dontSendNotification);
+    fillPortBox (inputPortBox, inputNames, chosenInput);
+    fillPortBox (outputPortBox, outputNames, chosenOutput);
+}
+
 void PreferencesEditComponent::fillPortBox (juce::ComboBox& box, const juce::StringArray& names, const juce::String& selectedName)
 {
     // Item ids are port index + 1, so that a port keeps its index even when a

@@ -30,6 +30,11 @@ public:
     PreferencesEditComponent (const juce::StringArray& inputPortNames, const juce::StringArray& outputPortNames);
     ~PreferencesEditComponent() override;
 
+    /** Offers these ports instead (ports came or went while the dialog is
+        open); each box keeps the name chosen in it, as long as that port is
+        still there. */
+    void setPortNames (const juce::StringArray& inputPortNames, const juce::StringArray& outputPortNames);
+
     /** The slider position of a list row height: the first table entry that
         is not below it, the last when all are. */
     static int getSliderPositionFor (int rowHeight);
@@ -61,7 +66,7 @@ private:
     static void fillPortBox (juce::ComboBox& box, const juce::StringArray& names, const juce::String& selectedName);
     static juce::String getSelectedName (const juce::ComboBox& box, const juce::StringArray& names);
 
-    const juce::StringArray inputNames, outputNames;
+    juce::StringArray inputNames, outputNames;
     const int rowHeightAtOpening;
 
     x48061_ui::DefaultLookAndFeel lookAndFeel;

@@ -10,6 +10,13 @@ StartupScanListener::StartupScanListener (ApplicationStartupProcess& startupToCo
     midi::MidiDeviceManager::getInstance().addListener (this);
 }
 
+void StartupScanListener::deviceScanCompleted()
+{
+    // Ports open already stay as they are; nothing found opens nothing.
+    midi::MidiDeviceManager::getInstance().openPorts();
+    startup.deviceScanCompleted();
+}
+
 StartupScanListener::~StartupScanListener()
 {
     if (auto* manager = midi::MidiDeviceManager::getInstanceWithoutCreating())

@@ -5,9 +5,11 @@
 
 namespace x48061_application
 {
-/** Hands the end of every port scan of the MIDI device manager to the
-    start-up process, which completes start-up after the first one. Registers
-    with the device manager while it lives. */
+/** Opens the ports that every port scan of the MIDI device manager found, so
+    that live transmission and played notes work before any command has run,
+    and hands the end of the scan to the start-up process, which completes
+    start-up after the first one. Registers with the device manager while it
+    lives. */
 class StartupScanListener : private midi::MidiDeviceManagerListener
 {
 public:
@@ -15,7 +17,7 @@ public:
     ~StartupScanListener() override;
 
 private:
-    void deviceScanCompleted() override { startup.deviceScanCompleted(); }
+    void deviceScanCompleted() override;
 
     ApplicationStartupProcess& startup;
 

@@ -8,6 +8,7 @@
 #include "application/gui/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
 #include "application/gui/ApplicationStartupSequence.h"
+#include "application/gui/LibraryRecoveryQuestion.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/DataEditStatus.h"
@@ -89,7 +90,12 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
             x48061_file::PresetFileManager::getInstance().installFactoryPresetIfNoneInstalled();
     };
 
-    hooks.reloadPresetLibrary = [] { x48061_application::FileAccessProcessor().reloadPresetLibrary(); };
+    hooks.reloadPresetLibrary = [this]
+    {
+        x48061_application::FileAccessProcessor().reloadPresetLibrary();
+        getFileDialogs().tellOfPresetIndexRepair();
+    };
+    hooks.offerLibraryRecovery = [] { return x48061_application::LibraryRecoveryQuestion::offer(); };
     hooks.showPresetWindow = [] { x48061_ui::PresetWindowManager::getInstance().showWindow(); };
 
     // The main window opens the MIDI ports as it is made and closes them as it goes.
@@ -127,7 +133,7 @@ x48061_application::ApplicationHooks tessarineLibrarianApplication::makeApplicat
     };
 
     // The file flows of the commands, the command line, dropped files and quitting.
-    hooks.fileOperations = std::make_unique<x48061_application::FileDialogProcessor> (filePicker, [] { quit(); },
+    hooks.fileOperations = std::make_unique<x48061_application::FileDialogProcessor> (filePicker, [this] { quitCleanly(); },
                                                                                   [] { return ui::PresetInformationDialog::ask(); });
     return hooks;
 }
@@ -231,11 +237,17 @@ void tessarineLibrarianApplication::initialise (const juce::String& commandLine)
         return;
     }
 
-    // The operating system asks a session's programs to end with SIGTERM; it
-    // takes the same road as a quit request. Watched before the instance
+    // The operating system asks a session's programs to end with SIGTERM (a
+    // logout, a closed terminal with SIGHUP): they end without a question,
+    // the recovery copy keeping unsaved changes. Watched before the instance
     // channel appears, so that a request is never lost once others can see
     // this instance.
-    terminationWatcher = std::make_unique<application::TerminationSignalWatcher> ([this] { systemRequestedQuit(); });
+    terminationWatcher = std::make_unique<application::TerminationSignalWatcher> ([this] { terminationFlow.request(); });
+
+    handedOverCommandLines = std::make_unique<x48061_application::HandedOverCommandLines> ([this] (const juce::String& commandLine)
+    {
+        x48061_application::CommandLineProcessor (startup).process (commandLine);
+    });
 
    #if JUCE_LINUX
     instanceChannel = std::make_unique<application::SingleInstanceChannel> (application::SingleInstanceChannel::getDefaultFolder());
@@ -268,6 +280,11 @@ void tessarineLibrarianApplication::initialise (const juce::String& commandLine)
     startInstallingFactoryPack();
     x48061_application::ApplicationStartupSequence::run (startup, commandLine);
 
+    // After the start-up question about a copy left by an earlier run; a run
+    // ended meanwhile (by a signal during the question) leaves that copy alone.
+    if (! juce::MessageManager::getInstance()->hasStopMessageBeenSent())
+        recoveryKeeper = std::make_unique<x48061_application::LibraryRecoveryKeeper>();
+
     // The main window is drawn now instead of at the display's next refresh,
     // so that it shows as soon as start-up has built it.
     if (auto* windows = x48061_ui::MainWindowManager::getInstanceWithoutCreating())
@@ -278,7 +295,9 @@ void tessarineLibrarianApplication::initialise (const juce::String& commandLine)
 void tessarineLibrarianApplication::shutdown()
 {
     terminationWatcher.reset();
+    recoveryKeeper.reset();
     instanceChannel.reset();
+    handedOverCommandLines.reset();
 
     if (const auto& deleteMainWindow = startup.getHooks().deleteMainWindow)
         deleteMainWindow();
@@ -301,13 +320,30 @@ void tessarineLibrarianApplication::shutdown()
 
 void tessarineLibrarianApplication::anotherInstanceStarted (const juce::String& commandLine)
 {
-    x48061_application::CommandLineProcessor (startup).process (commandLine);
+    if (handedOverCommandLines != nullptr)
+        handedOverCommandLines->add (commandLine);
 }
 
 void tessarineLibrarianApplication::systemRequestedQuit()
 {
     if (x48061_application::ApplicationQuitFlow::mayQuit (startup.getHooks(), true))
-        quit();
+        quitCleanly();
+}
+
+void tessarineLibrarianApplication::quitCleanly()
+{
+    if (recoveryKeeper != nullptr)
+        recoveryKeeper->discard();
+
+    quit();
+}
+
+void tessarineLibrarianApplication::quitKeepingRecoveryCopy()
+{
+    if (recoveryKeeper != nullptr)
+        recoveryKeeper->updateNow();
+
+    quit();
 }
 
 juce::String tessarineLibrarianApplication::getCommandLineForRunningInstance() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "application/ApplicationStartupProcess.h"
+#include "application/HandedOverCommandLines.h"
+#include "application/LibraryRecoveryKeeper.h"
 #include "application/PreferencesWriteWarningSetting.h"
 #include "application/SingleInstanceChannel.h"
 #include "application/TerminationSignalWatcher.h"
@@ -8,6 +10,7 @@
 #include "application/gui/ApplicationCommandFlows.h"
 #include "application/gui/NativeFilePicker.h"
 #include "application/gui/StartupScanListener.h"
+#include "application/gui/TerminationRequestFlow.h"
 #include "midi/virtualsynth/VirtualSynthesizerSession.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -51,6 +54,14 @@ private:
         step waits for it. */
     void startInstallingFactoryPack();
 
+    /** A quit that the user chose (after the question about unsaved
+        changes): the recovery copy goes. */
+    void quitCleanly();
+
+    /** The end that SIGTERM and SIGHUP ask for: the recovery copy keeps
+        unsaved changes, and the run ends with status 0. */
+    void quitKeepingRecoveryCopy();
+
     /** Ends the program with status 2 before start-up has begun. */
     void endWithCommandLineError();
 
@@ -65,6 +76,10 @@ private:
     std::unique_ptr<x48061_application::StartupScanListener> scanListener;
     std::unique_ptr<x48061_midi::VirtualSynthesizerSession> virtualSynthesizer;
     std::unique_ptr<application::SingleInstanceChannel> instanceChannel;
+    /** Command lines of later starts, kept while a modal dialog is open. */
+    std::unique_ptr<x48061_application::HandedOverCommandLines> handedOverCommandLines;
+    std::unique_ptr<x48061_application::LibraryRecoveryKeeper> recoveryKeeper;
+    x48061_application::TerminationRequestFlow terminationFlow { [this] { quitKeepingRecoveryCopy(); } };
     std::unique_ptr<application::TerminationSignalWatcher> terminationWatcher;
     std::future<void> factoryPackInstalling;
 };

@@ -1,6 +1,7 @@
 #include "application/LibraryFileMemoryStore.h"
 #include "application/patchbook/PatchbookTool.h"
 #include "file/PresetFileManager.h"
+#include "midi/port/MidiServiceRegistry.h"
 
 #include <FactoryPresetData.h>
 
@@ -12,6 +13,9 @@ int main (int argc, char* argv[])
     // file operation and communication command runs on it, as in the
     // application, but without any window.
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+
+    // Other programs' port lists show the tool under its own name.
+    midi::MidiServiceRegistry::setClientName (midi::MidiServiceRegistry::commandLineClientName);
 
     x48061_file::PresetFileManager::setFactoryPresetProvider ([]
     {

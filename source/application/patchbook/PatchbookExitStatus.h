@@ -10,6 +10,8 @@ struct PatchbookExitStatus
     static constexpr int usageError = 2;
     /** The memory file of --virtual=FILE is held by another running program. */
     static constexpr int fileInUse = 3;
+    /** The synthesizer's ports are held by another running program of ours. */
+    static constexpr int portsInUse = 3;
 
     static constexpr int communicationBase = 10;
     static constexpr int readBase = 30;

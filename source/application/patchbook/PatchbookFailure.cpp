@@ -2,8 +2,10 @@
 
 #include "application/patchbook/PatchbookConsole.h"
 #include "application/patchbook/PatchbookExitStatus.h"
+#include "file/BoundedFileReader.h"
 #include "file/FileErrorMessages.h"
 #include "file/FileResultCodes.h"
+#include "file/ZipLibraryFileReader.h"
 
 #include <unistd.h>
 
@@ -26,12 +28,23 @@ int PatchbookFailure::read (int code, const juce::File& file)
 {
     const auto name = "\"" + file.getFullPathName() + "\"";
     const auto missing = ! file.exists();
+    const auto regular = file::BoundedFileReader::isRegularFile (file);
 
-    if (! missing && file.existsAsFile() && ::access (file.getFullPathName().toRawUTF8(), R_OK) == 0)
-        return read (code);
+    if (! missing && regular && ::access (file.getFullPathName().toRawUTF8(), R_OK) == 0)
+    {
+        const auto status = read (code);
+
+        if (code == x48061_file::readErrorFailedToUncompressZipFile)
+            if (const auto damaged = x48061_file::ZipLibraryFileReader::findDamagedEntries (file); ! damaged.isEmpty())
+                PatchbookConsole::printErrorLine (name + ": these entries do not match their checksums: " + damaged.joinIntoString (", ")
+                                                  + " (--ignore-checksums reads the file as it is)");
+
+        return status;
+    }
 
     PatchbookConsole::printErrorLine (x48061_file::FileErrorMessages::getReadErrorMessage (x48061_file::readErrorOpenFile));
-    PatchbookConsole::printErrorLine (name + (missing ? ": the file does not exist." : ": the file cannot be read."));
+    PatchbookConsole::printErrorLine (name + (missing ? ": the file does not exist."
+                                              : (regular || file.isDirectory() ? ": the file cannot be read." : ": it is not a regular file.")));
     return PatchbookExitStatus::fromReadResult (x48061_file::readErrorOpenFile);
 }
 
@@ -51,10 +64,17 @@ int PatchbookFailure::communication (int code, const juce::String& message, cons
 
     return PatchbookExitStatus::fromCommunicationResult (code);
 }
+
 int PatchbookFailure::fileInUse (const juce::File& file)
 {
     PatchbookConsole::printErrorLine ("patchbook: \"" + file.getFullPathName()
                                       + "\" is in use by another program; try again when it has ended.");
     return PatchbookExitStatus::fileInUse;
+}
+
+int PatchbookFailure::portsInUse (const juce::String& message)
+{
+    PatchbookConsole::printErrorLine (message);
+    return PatchbookExitStatus::portsInUse;
 }
 } // namespace x48061_application

@@ -29,5 +29,7 @@ public:
 
     /** The memory file of --virtual=FILE is used by another process; status 3. */
     static int fileInUse (const juce::File& file);
+    /** Another program talks to the synthesizer on the same ports; message says so. */
+    static int portsInUse (const juce::String& message);
 };
 } // namespace x48061_application

@@ -49,7 +49,7 @@ int PatchbookFileCommands::show (const PatchbookArguments& arguments)
 
     ShownFileRecords records;
 
-    if (const auto result = ShownFileReader::read (file, records); result != 0)
+    if (const auto result = ShownFileReader::read (file, records, PatchbookLibraryFile::checksumsOf (arguments)); result != 0)
         return PatchbookFailure::read (result, file);
 
     PatchbookConsole::printLine (arguments.hasOption ("json") ? ShownFilePrinter::toJson (records)
@@ -94,7 +94,7 @@ int PatchbookFileCommands::makePreset (const PatchbookArguments& arguments)
     if (! readNumberOption (arguments, "programs", 1, x48061_data::PresetData::numPrograms, information.NumOfProg))
         return PatchbookFailure::usage ("--programs must be a number from 1 to 100");
 
-    if (const auto status = PatchbookLibraryFile::open (fileArgument (arguments, 0)); status != PatchbookExitStatus::success)
+    if (const auto status = PatchbookLibraryFile::open (fileArgument (arguments, 0), PatchbookLibraryFile::checksumsOf (arguments)); status != PatchbookExitStatus::success)
         return status;
 
     if (const auto result = FileAccessProcessor().makePresetFile (fileArgument (arguments, 1), information); result != 0)

@@ -6,12 +6,17 @@
 
 namespace x48061_application
 {
-int PatchbookLibraryFile::open (const juce::File& file)
+int PatchbookLibraryFile::open (const juce::File& file, file::EntryChecksums checksums)
 {
-    if (const auto result = FileAccessProcessor().openLibrary (file); result != 0)
+    if (const auto result = FileAccessProcessor (checksums).openLibrary (file); result != 0)
         return PatchbookFailure::read (result, file);
 
     return PatchbookExitStatus::success;
+}
+
+file::EntryChecksums PatchbookLibraryFile::checksumsOf (const PatchbookArguments& arguments)
+{
+    return arguments.hasOption (ignoreChecksumsOption) ? file::EntryChecksums::ignore : file::EntryChecksums::verify;
 }
 
 int PatchbookLibraryFile::save (const juce::File& file)

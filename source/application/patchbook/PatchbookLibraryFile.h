@@ -1,5 +1,8 @@
 #pragma once
 
+#include "application/patchbook/PatchbookArguments.h"
+#include "file/EntryChecksums.h"
+
 #include <juce_core/juce_core.h>
 
 namespace x48061_application
@@ -11,7 +14,11 @@ namespace x48061_application
 class PatchbookLibraryFile
 {
 public:
-    static int open (const juce::File& file);
+    static int open (const juce::File& file, file::EntryChecksums checksums);
+
+    /** --ignore-checksums reads archives whose entries fail their CRC-32. */
+    static file::EntryChecksums checksumsOf (const PatchbookArguments& arguments);
+    static constexpr const char* ignoreChecksumsOption = "ignore-checksums";
     static int save (const juce::File& file);
 };
 } // namespace x48061_application

@@ -12,9 +12,15 @@ namespace x48061_application
 {
 void PatchbookPresetCommands::installFactoryPresetIfNoneInstalled()
 {
+    auto& manager = x48061_file::PresetFileManager::getInstance();
+
+    // A remade preset index is news the user hears once.
+    if (const auto report = manager.takeIndexRepairReport(); report.isNotEmpty())
+        PatchbookConsole::printErrorLine ("patchbook: " + report);
+
     // As at the application's start, a failure here is not reported: the
     // listing or installation that follows tells what is there.
-    x48061_file::PresetFileManager::getInstance().installFactoryPresetIfNoneInstalled();
+    manager.installFactoryPresetIfNoneInstalled();
 }
 
 int PatchbookPresetCommands::list (const PatchbookArguments&)

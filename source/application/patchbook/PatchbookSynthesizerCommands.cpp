@@ -38,6 +38,9 @@ int reportOutcome (const TerminalCommunicationPresenter::Outcome& outcome)
     if (outcome.succeeded)
         return PatchbookExitStatus::success;
 
+    if (outcome.finalState.portsInUse)
+        return PatchbookFailure::portsInUse (outcome.finalState.status);
+
     // Ports that could not be opened: the process never started; after an
     // automatic search that found nothing, say that.
     if (outcome.resultCode <= 0)
@@ -66,7 +69,7 @@ int PatchbookSynthesizerCommands::runCommand (const PatchbookArguments& argument
         libraryLock.emplace (libraryArgument (arguments), file::FileLock::Wait::untilFree);
 
     if (steps.opensLibrary)
-        if (const auto status = PatchbookLibraryFile::open (libraryArgument (arguments)); status != PatchbookExitStatus::success)
+        if (const auto status = PatchbookLibraryFile::open (libraryArgument (arguments), PatchbookLibraryFile::checksumsOf (arguments)); status != PatchbookExitStatus::success)
             return status;
 
     PatchbookSynthesizerConnection connection;

@@ -45,7 +45,7 @@ int PatchbookSynthesizerConnection::openVirtualSynthesizer (const PatchbookArgum
     return PatchbookExitStatus::success;
 }
 
-int PatchbookSynthesizerConnection::open (const PatchbookArguments& arguments)
+int PatchbookSynthesizerConnection::open (const PatchbookArguments& arguments, Search search)
 {
     if (const auto status = openVirtualSynthesizer (arguments); status != PatchbookExitStatus::success)
         return status;
@@ -68,7 +68,10 @@ int PatchbookSynthesizerConnection::open (const PatchbookArguments& arguments)
     }
 
     manager.setAutoScan (true);
-    runScan();
+
+    if (search == Search::now)
+        runScan();
+
     return PatchbookExitStatus::success;
 }
 

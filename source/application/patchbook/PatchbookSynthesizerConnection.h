@@ -17,10 +17,15 @@ namespace x48061_application
 class PatchbookSynthesizerConnection
 {
 public:
-    /** Sets the chosen way up; with the automatic search, runs the search and
-        waits for its end. Returns the exit status (0, 2 for bad options, 3
-        when the memory file is in use). */
-    int open (const PatchbookArguments& arguments);
+    enum class Search
+    {
+        now,  ///< with the automatic search, run it and wait for its end
+        later ///< the caller runs it
+    };
+
+    /** Sets the chosen way up. Returns the exit status (0, 2 for bad options,
+        3 when the memory file is in use). */
+    int open (const PatchbookArguments& arguments, Search search = Search::now);
 
     /** Only the virtual synthesizer, if asked for; the ports stay untouched. */
     int openVirtualSynthesizer (const PatchbookArguments& arguments);

@@ -1,6 +1,7 @@
 #include "application/patchbook/PatchbookTool.h"
 
 #include "application/patchbook/PatchbookConsole.h"
+#include "application/patchbook/PatchbookDoctorCommand.h"
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookFailure.h"
 #include "application/patchbook/PatchbookFileCommands.h"
@@ -9,6 +10,7 @@
 #include "application/patchbook/PatchbookPresetCommands.h"
 #include "application/patchbook/PatchbookSynthesizerCommands.h"
 #include "application/patchbook/PatchbookTuningCommands.h"
+#include "midi/virtualsynth/VirtualSynthesizerOptions.h"
 
 #include <cstring>
 
@@ -28,21 +30,22 @@ PatchbookTool::PatchbookTool()
     commands = {
         { "ports", "patchbook ports", "lists the input and output ports of the active MIDI service", 0, 0, {}, false, PatchbookPortCommands::listPorts, "" },
         { "scan", "patchbook scan", "searches the synthesizer on every port and prints the ports that answered", 0, 0, {}, false, PatchbookPortCommands::scan, "" },
+        { "doctor", "patchbook doctor [--json]", "checks the connection to the synthesizer step by step; writes nothing to it", 0, 0, { "json" }, true, PatchbookDoctorCommand::run, "" },
         { "receive-all", "patchbook receive-all OUT", "receives the whole library into the library file OUT", 1, 1, {}, true, Synth::receiveAll, "w" },
-        { "write-all", "patchbook write-all LIB [--yes]", "writes the whole library LIB to the synthesizer", 1, 1, { "yes" }, true, Synth::writeAll, "r" },
-        { "receive-programs", "patchbook receive-programs LIB P...", "receives the programs P (1 to 100) into LIB", 2, any, {}, true, Synth::receivePrograms, "b" },
-        { "write-programs", "patchbook write-programs LIB P... [--yes]", "writes the programs P (1 to 100) of LIB to the synthesizer", 2, any, { "yes" }, true, Synth::writePrograms, "r" },
-        { "receive-tuning", "patchbook receive-tuning LIB --scale=N|--octave=N", "receives a user tuning (1 to 6) into LIB", 1, 1, tuningOptions, true, Synth::receiveTuning, "b" },
-        { "write-tuning", "patchbook write-tuning LIB --scale=N|--octave=N [--yes]", "writes a user tuning of LIB to the synthesizer", 1, 1, { "scale", "octave", "yes" }, true, Synth::writeTuning, "r" },
-        { "send-tuning", "patchbook send-tuning LIB --scale=N|--octave=N [--yes]", "sends a user tuning of LIB to the synthesizer's current tuning", 1, 1, { "scale", "octave", "yes" }, true, Synth::sendTuning, "r" },
-        { "show", "patchbook show FILE [--json]", "prints the records of a library, program, preset, tuning or tone-drafter file", 1, 1, { "json" }, false, PatchbookFileCommands::show, "r" },
+        { "write-all", "patchbook write-all LIB [--yes]", "writes the whole library LIB to the synthesizer", 1, 1, { "yes", "ignore-checksums" }, true, Synth::writeAll, "r" },
+        { "receive-programs", "patchbook receive-programs LIB P...", "receives the programs P (1 to 100) into LIB", 2, any, { "ignore-checksums" }, true, Synth::receivePrograms, "b" },
+        { "write-programs", "patchbook write-programs LIB P... [--yes]", "writes the programs P (1 to 100) of LIB to the synthesizer", 2, any, { "yes", "ignore-checksums" }, true, Synth::writePrograms, "r" },
+        { "receive-tuning", "patchbook receive-tuning LIB --scale=N|--octave=N", "receives a user tuning (1 to 6) into LIB", 1, 1, { "scale", "octave", "ignore-checksums" }, true, Synth::receiveTuning, "b" },
+        { "write-tuning", "patchbook write-tuning LIB --scale=N|--octave=N [--yes]", "writes a user tuning of LIB to the synthesizer", 1, 1, { "scale", "octave", "yes", "ignore-checksums" }, true, Synth::writeTuning, "r" },
+        { "send-tuning", "patchbook send-tuning LIB --scale=N|--octave=N [--yes]", "sends a user tuning of LIB to the synthesizer's current tuning", 1, 1, { "scale", "octave", "yes", "ignore-checksums" }, true, Synth::sendTuning, "r" },
+        { "show", "patchbook show FILE [--json]", "prints the records of a library, program, preset, tuning or tone-drafter file", 1, 1, { "json", "ignore-checksums" }, false, PatchbookFileCommands::show, "r" },
         { "new", "patchbook new OUT", "writes an initial library file", 1, 1, {}, false, PatchbookFileCommands::newLibrary, "w" },
         { "import-tone-drafter", "patchbook import-tone-drafter IN OUT", "imports a tone-drafter file into the new library file OUT", 2, 2, {}, false, PatchbookFileCommands::importToneDrafter, "rw" },
-        { "import-scala", "patchbook import-scala LIB --scale=N|--octave=N SCL [--map=KBM]", "imports a Scala scale (after the keyboard map) into a user tuning of LIB", 2, 2, { "scale", "octave", "map" }, false, Tuning::importScala, "br:r" },
-        { "export-scala", "patchbook export-scala LIB --scale=N|--octave=N OUT.scl [--map=OUT.kbm]", "exports a user tuning of LIB as Scala files", 2, 2, { "scale", "octave", "map" }, false, Tuning::exportScala, "rw:w" },
-        { "template", "patchbook template LIB --scale=N|--octave=N NAME", "applies a tuning template (\"Equal Temp\" ... \"LM003\" or 1 to 23)", 2, 2, tuningOptions, false, Tuning::applyTemplate, "b" },
+        { "import-scala", "patchbook import-scala LIB --scale=N|--octave=N SCL [--map=KBM]", "imports a Scala scale (after the keyboard map) into a user tuning of LIB", 2, 2, { "scale", "octave", "map", "ignore-checksums" }, false, Tuning::importScala, "br:r" },
+        { "export-scala", "patchbook export-scala LIB --scale=N|--octave=N OUT.scl [--map=OUT.kbm]", "exports a user tuning of LIB as Scala files", 2, 2, { "scale", "octave", "map", "ignore-checksums" }, false, Tuning::exportScala, "rw:w" },
+        { "template", "patchbook template LIB --scale=N|--octave=N NAME", "applies a tuning template (\"Equal Temp\" ... \"LM003\" or 1 to 23)", 2, 2, { "scale", "octave", "ignore-checksums" }, false, Tuning::applyTemplate, "b" },
         { "make-preset", "patchbook make-preset LIB OUT --id=ID --name=NAME [--author=A] [--date=D] [--copyright=C] [--version=N] [--programs=N]",
-          "makes a preset file from the library LIB", 2, 2, { "id", "name", "author", "date", "copyright", "version", "programs" }, false, PatchbookFileCommands::makePreset, "rw" },
+          "makes a preset file from the library LIB", 2, 2, { "id", "name", "author", "date", "copyright", "version", "programs", "ignore-checksums" }, false, PatchbookFileCommands::makePreset, "rw" },
         { "presets", "patchbook presets", "lists the installed preset packs", 0, 0, {}, false, PatchbookPresetCommands::list, "" },
         { "install-preset", "patchbook install-preset FILE", "installs a preset pack", 1, 1, {}, false, PatchbookPresetCommands::install, "r" },
     };
@@ -72,21 +75,27 @@ juce::String PatchbookTool::getUsageText() const
     lines.add ("Choosing the synthesizer (every command that talks to it):");
     lines.add ("  (default)                    search the synthesizer on every MIDI port");
     lines.add ("  --in=NAME --out=NAME         use these MIDI ports (see 'patchbook ports')");
-    lines.add ("  --virtual[=FILE]             use the virtual synthesizer, its memory kept in FILE");
-    lines.add ("  --virtual-channel=N          its global MIDI channel, 0 to 15");
-    lines.add ("  --virtual-latency=MS         its delay before every answer");
-    lines.add ("  --virtual-baud=N             its MIDI wire speed, e.g. 31250");
-    lines.add ("  --virtual-log=FILE           a log of every message it receives and sends");
-    lines.add ("  --virtual-fault=KIND:TARGET[:COUNT]  a fault to inject");
-    lines.add ("  --virtual-play=N[,N...]      it plays these MIDI notes (0 to 127) in a loop");
+    lines.addArray (x48061_midi::VirtualSynthesizerOptions::getHelpLines());
     lines.add ("  --yes                        write without asking the write warning's question");
+    lines.add ({});
+    lines.add ("Reading files (every command that reads a library, program, preset or tuning file):");
+    lines.add ("  --ignore-checksums           read a file whose zip entries fail their CRC-32 check");
+    lines.add ("                               (refused with status 44 without it)");
     lines.add ({});
     lines.add ("  --help                       this text");
     lines.add ("  --version                    the version");
     lines.add ({});
     lines.add ("Exit status: 0 success, 2 wrong usage, 3 the memory file of --virtual=FILE in use by another");
-    lines.add ("program, 11 to 18 communication failures (10 + result), 31 to 61 read failures (30 + result;");
-    lines.add ("31 also for a file that does not exist or cannot be read), 71 to 73 write failures (70 + result).");
+    lines.add ("program, 11 to 20 communication failures (10 + result), 31 to 61 read failures (30 + result;");
+    lines.add ("31 also for a file that does not exist, cannot be read or is not a regular file; 44 for damaged");
+    lines.add ("zip entries), 71 to 73 write failures (70 + result).");
+    lines.add ({});
+    lines.add ("patchbook doctor runs six steps: ports, search, identity, round-trip, loop, repeat. Each prints");
+    lines.add ("ok, warning or failed with what it found and one sentence of advice; a step that cannot run");
+    lines.add ("after a failure is skipped. Exit status 0 when no step failed, else 10 + the result of the first");
+    lines.add ("failed step: 12 no usable ports, 13 no answer, 14 not a tessarine, 15 refused, 18 broken replies.");
+    lines.add ("With --json: {\"verdict\": V, \"steps\": [{\"step\": NAME, \"title\": T, \"verdict\": V, \"skipped\": B,");
+    lines.add ("\"detail\": D, \"advice\": A, \"values\": {...}}, ...]}, V one of \"ok\", \"warning\", \"failed\".");
     return lines.joinIntoString ("\n");
 }
 

@@ -31,7 +31,7 @@ int openAndSelect (const PatchbookArguments& arguments, x48061_ui::TuningEditMod
     if (! chosen.has_value())
         return PatchbookFailure::usage (reason);
 
-    if (const auto status = PatchbookLibraryFile::open (fileArgument (arguments.getPositional (0))); status != PatchbookExitStatus::success)
+    if (const auto status = PatchbookLibraryFile::open (fileArgument (arguments.getPositional (0)), PatchbookLibraryFile::checksumsOf (arguments)); status != PatchbookExitStatus::success)
         return status;
 
     slot = *chosen;

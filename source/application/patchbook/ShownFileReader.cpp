@@ -68,7 +68,7 @@ juce::String ShownFileReader::getKind (const juce::File& file)
     return {};
 }
 
-int ShownFileReader::read (const juce::File& file, ShownFileRecords& records)
+int ShownFileReader::read (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums)
 {
     const auto kind = getKind (file);
 
@@ -76,30 +76,30 @@ int ShownFileReader::read (const juce::File& file, ShownFileRecords& records)
         return readToneDrafter (file, records);
 
     if (kind == "library")
-        return readLibrary (file, records);
+        return readLibrary (file, records, checksums);
 
     if (kind == "program")
-        return readProgram (file, records);
+        return readProgram (file, records, checksums);
 
     if (kind == "preset")
-        return readPreset (file, records);
+        return readPreset (file, records, checksums);
 
     if (kind == "tunescale")
-        return readTuneScale (file, records);
+        return readTuneScale (file, records, checksums);
 
     jassert (kind == "tuneoct");
-    return readTuneOct (file, records);
+    return readTuneOct (file, records, checksums);
 }
 
-int ShownFileReader::readLibrary (const juce::File& file, ShownFileRecords& records)
+int ShownFileReader::readLibrary (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums)
 {
     x48061_data::LibraryData library;
 
-    if (const auto result = x48061_file::LibraryFileReader (&library).read (file); result != 0)
+    if (const auto result = x48061_file::LibraryFileReader (&library, checksums).read (file); result != 0)
         return result;
 
     takeLibrary (library, records);
-    takeTuningInformation (file, records);
+    takeTuningInformation (file, records, checksums);
     return 0;
 }
 
@@ -114,11 +114,11 @@ int ShownFileReader::readToneDrafter (const juce::File& file, ShownFileRecords& 
     return 0;
 }
 
-int ShownFileReader::readProgram (const juce::File& file, ShownFileRecords& records)
+int ShownFileReader::readProgram (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums)
 {
     x48061_data::ProgramData program;
 
-    if (const auto result = x48061_file::ProgramFileReader (&program).read (file); result != 0)
+    if (const auto result = x48061_file::ProgramFileReader (&program, checksums).read (file); result != 0)
         return result;
 
     records.kind = "program";
@@ -126,11 +126,11 @@ int ShownFileReader::readProgram (const juce::File& file, ShownFileRecords& reco
     return 0;
 }
 
-int ShownFileReader::readPreset (const juce::File& file, ShownFileRecords& records)
+int ShownFileReader::readPreset (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums)
 {
     auto preset = std::make_unique<x48061_data::PresetData>();
 
-    if (const auto result = x48061_file::PresetFileReader (preset.get()).read (file); result != 0)
+    if (const auto result = x48061_file::PresetFileReader (preset.get(), checksums).read (file); result != 0)
         return result;
 
     records.kind = "preset";
@@ -142,33 +142,33 @@ int ShownFileReader::readPreset (const juce::File& file, ShownFileRecords& recor
     return 0;
 }
 
-int ShownFileReader::readTuneScale (const juce::File& file, ShownFileRecords& records)
+int ShownFileReader::readTuneScale (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums)
 {
-    return readTuning<x48061_file::TuneScaleFileReader> (file, records, "tunescale", records.scales);
+    return readTuning<x48061_file::TuneScaleFileReader> (file, records, checksums, "tunescale", records.scales);
 }
 
-int ShownFileReader::readTuneOct (const juce::File& file, ShownFileRecords& records)
+int ShownFileReader::readTuneOct (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums)
 {
-    return readTuning<x48061_file::TuneOctFileReader> (file, records, "tuneoct", records.octaves);
+    return readTuning<x48061_file::TuneOctFileReader> (file, records, checksums, "tuneoct", records.octaves);
 }
 
 template <typename Reader, typename Record>
-int ShownFileReader::readTuning (const juce::File& file, ShownFileRecords& records, const char* kind, std::vector<Record>& target)
+int ShownFileReader::readTuning (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums, const char* kind, std::vector<Record>& target)
 {
     Record tuning;
 
-    if (const auto result = Reader (&tuning).read (file); result != 0)
+    if (const auto result = Reader (&tuning, checksums).read (file); result != 0)
         return result;
 
     records.kind = kind;
     target.push_back (tuning);
-    takeTuningInformation (file, records);
+    takeTuningInformation (file, records, checksums);
     return 0;
 }
 
-void ShownFileReader::takeTuningInformation (const juce::File& file, ShownFileRecords& records)
+void ShownFileReader::takeTuningInformation (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums)
 {
-    x48061_file::ZipLibraryFileReader archive (file);
+    x48061_file::ZipLibraryFileReader archive (file, checksums);
 
     if (archive.read() != 0)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/patchbook/ShownFileRecords.h"
+#include "file/EntryChecksums.h"
 
 namespace x48061_application
 {
@@ -16,22 +17,22 @@ public:
 
     /** A read result code; the records are filled only on 0. The file's kind
         must be known (see getKind). */
-    static int read (const juce::File& file, ShownFileRecords& records);
+    static int read (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums);
 
 private:
-    static int readLibrary (const juce::File& file, ShownFileRecords& records);
+    static int readLibrary (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums);
     static int readToneDrafter (const juce::File& file, ShownFileRecords& records);
-    static int readProgram (const juce::File& file, ShownFileRecords& records);
-    static int readPreset (const juce::File& file, ShownFileRecords& records);
-    static int readTuneScale (const juce::File& file, ShownFileRecords& records);
-    static int readTuneOct (const juce::File& file, ShownFileRecords& records);
+    static int readProgram (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums);
+    static int readPreset (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums);
+    static int readTuneScale (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums);
+    static int readTuneOct (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums);
 
     template <typename Reader, typename Record>
-    static int readTuning (const juce::File& file, ShownFileRecords& records, const char* kind, std::vector<Record>& target);
+    static int readTuning (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums, const char* kind, std::vector<Record>& target);
 
     /** The tuning readers keep only the blocks (tuning information stays with
         the slot it is loaded into); the information written in the file is
         taken from the archive itself. */
-    static void takeTuningInformation (const juce::File& file, ShownFileRecords& records);
+    static void takeTuningInformation (const juce::File& file, ShownFileRecords& records, file::EntryChecksums checksums);
 };
 } // namespace x48061_application

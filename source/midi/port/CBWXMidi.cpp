@@ -41,6 +41,26 @@ private:
     const juce::String name;
 };
 
+/** Tells the receive thread when ports of the service went away, so that it
+    can tell the listeners if one of ours was among them. */
+class CBWXMidi::PortWatcher : public midi::MidiServiceListener
+{
+public:
+    PortWatcher (CBWXMidi& ownerToUse, std::shared_ptr<midi::MidiService> serviceToWatch)
+        : owner (ownerToUse), service (std::move (serviceToWatch))
+    {
+        service->addListener (this);
+    }
+
+    ~PortWatcher() override { service->removeListener (this); }
+
+    void midiPortGone() override { owner.postEvent ({ ReceiveEvent::Type::portGone, 0, {}, 0, {} }); }
+
+private:
+    CBWXMidi& owner;
+    const std::shared_ptr<midi::MidiService> service;
+};
+
 class CBWXMidi::ReceiveThread : public juce::Thread
 {
 public:
@@ -184,6 +204,12 @@ bool CBWXMidi::handleEvent (ReceiveEvent& event)
             deliverSendComplete (event.sentLength);
             return true;
 
+        case ReceiveEvent::Type::portGone:
+            if (IsPortGone())
+                deliverPortGone();
+
+            return true;
+
         case ReceiveEvent::Type::stop:
             return false;
     }
@@ -314,6 +340,14 @@ void CBWXMidi::deliverSendComplete (unsigned int length)
         listener->OnSendComplete (*this, length);
 }
 
+void CBWXMidi::deliverPortGone()
+{
+    const std::scoped_lock lock (listenerLock);
+
+    for (auto* listener : listeners)
+        listener->OnPortGone (*this);
+}
+
 //==============================================================================
 bool CBWXMidi::MidiInOpen (int index)
 {
@@ -357,7 +391,10 @@ bool CBWXMidi::MidiInOpen (int index)
     inputService = service;
     inputConsumer = std::move (consumer);
     inputHandle = std::move (handle);
+    inputWatcher = std::make_unique<PortWatcher> (*this, service);
     inputIndex = index;
+    inputIdentifier = ports[(size_t) index].identifier.isNotEmpty() ? ports[(size_t) index].identifier
+                                                                    : ports[(size_t) index].name;
     return true;
 }
 
@@ -390,6 +427,8 @@ void CBWXMidi::MidiInClose()
     }
 
     openInputGeneration = 0;
+    inputWatcher.reset();
+    inputIdentifier.clear();
     inputHandle.reset();
     inputConsumer.reset();
     inputService.reset();
@@ -423,8 +462,10 @@ bool CBWXMidi::MidiOutOpen (int index)
     }
 
     outputService = service;
+    outputWatcher = std::make_unique<PortWatcher> (*this, service);
     outputIndex = index;
     outputName = ports[(size_t) index].name;
+    outputIdentifier = ports[(size_t) index].identifier.isNotEmpty() ? ports[(size_t) index].identifier : outputName;
     return true;
 }
 
@@ -450,6 +491,8 @@ void CBWXMidi::MidiOutClose()
 
     outputIndex = -1;
     outputName.clear();
+    outputIdentifier.clear();
+    outputWatcher.reset();
     outputHandle.reset();
     outputService.reset();
 }
@@ -476,6 +519,31 @@ int CBWXMidi::GetOutputIndex() const
 {
     const std::scoped_lock lock (outputLock);
     return outputIndex;
+}
+
+juce::String CBWXMidi::GetInputIdentifier() const
+{
+    const std::scoped_lock lock (inputLock);
+    return inputIdentifier;
+}
+
+juce::String CBWXMidi::GetOutputIdentifier() const
+{
+    const std::scoped_lock lock (outputLock);
+    return outputIdentifier;
+}
+
+bool CBWXMidi::IsPortGone() const
+{
+    {
+        const std::scoped_lock lock (inputLock);
+
+        if (inputHandle != nullptr && inputHandle->isGone())
+            return true;
+    }
+
+    const std::scoped_lock lock (outputLock);
+    return outputHandle != nullptr && outputHandle->isGone();
 }
 
 //==============================================================================

@@ -64,6 +64,14 @@ public:
     bool IsOutputOpen() const;
     int GetInputIndex() const;
     int GetOutputIndex() const;
+    /** What tells the open port apart from every other port of the machine
+        while it exists (on the ALSA sequencer "client:port"; the name where
+        the service has nothing better); empty when closed. */
+    juce::String GetInputIdentifier() const;
+    juce::String GetOutputIdentifier() const;
+    /** The open input or output port went away; listeners heard OnPortGone.
+        Stays so until the ports are closed. */
+    bool IsPortGone() const;
 
     /** A System Exclusive message goes out whole, anything else as one short
         message. Never waits for the transmission. */
@@ -93,7 +101,7 @@ public:
 private:
     struct ReceiveEvent
     {
-        enum class Type { buffer, sendComplete, stop };
+        enum class Type { buffer, sendComplete, portGone, stop };
 
         Type type = Type::stop;
         uint64_t inputGeneration = 0;
@@ -103,6 +111,7 @@ private:
     };
 
     class InputConsumer;
+    class PortWatcher;
     class ReceiveThread;
 
     std::shared_ptr<midi::MidiService> getService() const;
@@ -115,6 +124,7 @@ private:
     void deliverSysExEnd (unsigned int consumed, const uint8_t* buffer);
     void deliverSysExData (unsigned int count, const uint8_t* buffer);
     void deliverSendComplete (unsigned int length);
+    void deliverPortGone();
     bool sendBytes (std::span<const uint8_t> bytes);
 
     const std::shared_ptr<midi::MidiService> fixedService;
@@ -128,7 +138,9 @@ private:
     std::shared_ptr<midi::MidiService> inputService; // outlives the handle opened on it
     std::unique_ptr<InputConsumer> inputConsumer;
     std::unique_ptr<midi::MidiServiceInput> inputHandle;
+    std::unique_ptr<PortWatcher> inputWatcher;
     int inputIndex = -1;
+    juce::String inputIdentifier;
     // Buffers carry the generation of the opening they came from; the receive
     // thread drops buffers of a closed input and starts reassembly afresh for
     // every new opening.
@@ -139,8 +151,10 @@ private:
     mutable std::mutex outputLock;
     std::shared_ptr<midi::MidiService> outputService; // outlives the handle opened on it
     std::unique_ptr<midi::MidiServiceOutput> outputHandle;
+    std::unique_ptr<PortWatcher> outputWatcher;
     int outputIndex = -1;
     juce::String outputName;
+    juce::String outputIdentifier;
 
     // Receive thread and its event queue.
     std::mutex eventLock;

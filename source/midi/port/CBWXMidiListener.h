@@ -22,4 +22,7 @@ public:
     virtual void OnSysExData (CBWXMidi&, unsigned int, const uint8_t*) {}
     /** A System Exclusive message was handed to the service; its length. */
     virtual void OnSendComplete (CBWXMidi&, unsigned int) {}
+    /** The open input or output port went away (an interface was unplugged):
+        nothing more will come in or go out on it. */
+    virtual void OnPortGone (CBWXMidi&) {}
 };

@@ -1,16 +1,10 @@
 #include "midi/port/JuceMidiService.h"
 
-#include "midi/port/MidiPortTrace.h"
+#include "midi/port/AlsaErrorTrace.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <mutex>
-
-#if JUCE_LINUX || JUCE_BSD
- #include <alsa/asoundlib.h>
-#endif
 
 namespace midi
 {
@@ -21,7 +15,7 @@ std::vector<MidiPortInfo> toPortInfos (const juce::Array<juce::MidiDeviceInfo>& 
     std::vector<MidiPortInfo> ports;
 
     for (const auto& device : devices)
-        ports.push_back ({ device.name, MidiPortInfo::unknownId, MidiPortInfo::unknownId });
+        ports.push_back ({ device.name, MidiPortInfo::unknownId, MidiPortInfo::unknownId, device.identifier });
 
     return ports;
 }
@@ -94,25 +88,11 @@ private:
     std::mutex sendLock;
     std::unique_ptr<juce::MidiOutput> output;
 };
-#if JUCE_LINUX || JUCE_BSD
-void traceAlsaError (const char*, int, const char* function, int, const char* format, ...)
-{
-    char text[512];
-    va_list arguments;
-    va_start (arguments, format);
-    std::vsnprintf (text, sizeof (text), format, arguments);
-    va_end (arguments);
-    MidiPortTrace::trace ("ALSA - %s", (juce::String (function) + "(): " + juce::String (text)).toRawUTF8());
-}
-#endif
 } // namespace
 
 JuceMidiService::JuceMidiService()
 {
-   #if JUCE_LINUX || JUCE_BSD
-    static std::once_flag installed;
-    std::call_once (installed, [] { snd_lib_error_set_handler (traceAlsaError); });
-   #endif
+    AlsaErrorTrace::install();
 }
 
 std::vector<MidiPortInfo> JuceMidiService::getInputPorts()

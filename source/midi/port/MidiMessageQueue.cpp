@@ -35,11 +35,38 @@ void MidiMessageQueue::clear()
     count = 0;
 }
 
+void MidiMessageQueue::close()
+{
+    {
+        const std::scoped_lock scoped (lock);
+        closed = true;
+    }
+
+    arrived.notify_all();
+}
+
+void MidiMessageQueue::interruptWait()
+{
+    {
+        const std::scoped_lock scoped (lock);
+        interrupted = true;
+    }
+
+    arrived.notify_all();
+}
+
+bool MidiMessageQueue::isClosed() const
+{
+    const std::scoped_lock scoped (lock);
+    return closed;
+}
+
 std::optional<CBWXMidiMessage> MidiMessageQueue::waitAndPop (int timeoutMilliseconds)
 {
     std::unique_lock scoped (lock);
     arrived.wait_for (scoped, std::chrono::milliseconds (std::max (0, timeoutMilliseconds)),
-                      [this] { return ! messages.empty(); });
+                      [this] { return interrupted || closed || ! messages.empty(); });
+    interrupted = false;
 
     if (messages.empty())
         return std::nullopt;

@@ -21,20 +21,30 @@ public:
     /** The front message, removed; nothing when the queue is empty. */
     std::optional<CBWXMidiMessage> pop();
 
-    /** Waits until a message is there or the time has run out (blocking, not
-        polling); then behaves as pop(). */
+    /** Waits until a message is there, the time has run out, the queue is
+        closed or the wait is interrupted (blocking, not polling); then
+        behaves as pop(). */
     std::optional<CBWXMidiMessage> waitAndPop (int timeoutMilliseconds);
+
+    /** Any thread: ends the wait under way, or the next one, at once. */
+    void interruptWait();
 
     /** Drops every queued message. */
     void clear();
+
+    /** Ends every wait at once, now and later: nothing more is coming. */
+    void close();
+    bool isClosed() const;
 
     size_t size() const noexcept { return count.load(); }
     bool empty() const noexcept { return size() == 0; }
 
 private:
-    std::mutex lock;
+    mutable std::mutex lock;
     std::condition_variable arrived;
     std::deque<CBWXMidiMessage> messages;
+    bool closed = false;
+    bool interrupted = false;
     std::atomic<size_t> count { 0 };
 };
 } // namespace midi

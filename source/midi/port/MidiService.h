@@ -3,6 +3,7 @@
 #include "midi/port/MidiByteConsumer.h"
 #include "midi/port/MidiPortInfo.h"
 #include "midi/port/MidiServiceInput.h"
+#include "midi/port/MidiServiceListener.h"
 #include "midi/port/MidiServiceOutput.h"
 
 #include <memory>
@@ -32,5 +33,11 @@ public:
         outlive the returned handle. */
     virtual std::unique_ptr<MidiServiceInput> openInput (int index, MidiByteConsumer& consumer) = 0;
     virtual std::unique_ptr<MidiServiceOutput> openOutput (int index) = 0;
+
+    /** Listeners hear of ports appearing and going while they are registered;
+        removing one waits for a call in progress. A service whose ports never
+        change on their own keeps no listeners. */
+    virtual void addListener (MidiServiceListener*) {}
+    virtual void removeListener (MidiServiceListener*) {}
 };
 } // namespace midi

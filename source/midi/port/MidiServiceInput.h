@@ -11,5 +11,7 @@ public:
     virtual ~MidiServiceInput() = default;
     virtual bool start() = 0;
     virtual bool stop() = 0;
+    /** The port has gone away (unplugged); nothing will arrive any more. */
+    virtual bool isGone() const { return false; }
 };
 } // namespace midi

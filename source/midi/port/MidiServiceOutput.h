@@ -13,5 +13,7 @@ class MidiServiceOutput
 public:
     virtual ~MidiServiceOutput() = default;
     virtual bool send (std::span<const uint8_t> message) = 0;
+    /** The port has gone away (unplugged); every send fails from now on. */
+    virtual bool isGone() const { return false; }
 };
 } // namespace midi

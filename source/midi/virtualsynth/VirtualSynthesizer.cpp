@@ -29,6 +29,39 @@ bool isSearchRequest (const Message& message)
            && message[3] == 0x00 && message[5] == 0xF7;
 }
 
+/** Which fault target a received message concerns, with its slot; nothing
+    for messages that no fault but those of target any apply to. */
+std::optional<std::pair<Target, int>> targetOf (const Message& message, int channel, int productId)
+{
+    if (isIdentityRequest (message, channel))
+        return std::pair { Target::identity, 0 };
+
+    if (isSearchRequest (message))
+        return std::pair { Target::search, 0 };
+
+    const auto info = MidiMessageAnalyzer (productId).analyze (message);
+    const auto isCurrent = info.number == SysExGenerator::currentTuningNumber;
+    const auto slot = message.size() > 7 ? (int) message[7] : 0;
+
+    switch (info.kind)
+    {
+        case AnalyzedInformation::ProgramDataDumpRequest:
+        case AnalyzedInformation::ProgramDataDump:          return std::pair { Target::program, info.number };
+        case AnalyzedInformation::TuneScaleDataDumpRequest: return std::pair { Target::scale, slot };
+        case AnalyzedInformation::TuneOctDataDumpRequest:   return std::pair { Target::octave, slot };
+        case AnalyzedInformation::TuneScaleDataDump:        return std::pair { isCurrent ? Target::current : Target::scale, info.number };
+        case AnalyzedInformation::TuneOctDataDump:          return std::pair { isCurrent ? Target::current : Target::octave, info.number };
+        case AnalyzedInformation::CurrentProgramDataDumpRequest:
+        case AnalyzedInformation::CurrentProgramDataDump:   return std::pair { Target::current, 0 };
+        default:                                            return std::nullopt;
+    }
+}
+
+bool refusesDump (const std::optional<Kind>& fault)
+{
+    return fault.has_value() && VirtualSynthesizerFault { *fault }.refusesDump();
+}
+
 /** The message cut to half its length and closed, so that it still ends. */
 Message cutShort (const Message& message)
 {
@@ -250,10 +283,18 @@ void VirtualSynthesizer::handleJob (const Job& job)
     if (! sleepUntil (wireFreeAt))
         return;
 
+    // A loop sends the message straight back, before the synthesizer thinks.
+    if (takeEcho (job.bytes))
+        transmit (job.bytes);
+
     const auto latency = std::chrono::milliseconds (getLatency());
 
     if (latency.count() > 0 && ! sleepUntil (Clock::now() + latency))
         return;
+
+    // Answers held back by a late fault come out before this message's answer.
+    for (const auto& reply : std::exchange (heldBack, {}))
+        transmit (reply);
 
     for (const auto& reply : answer (job.bytes))
         transmit (reply);
@@ -303,12 +344,16 @@ void VirtualSynthesizer::transmit (const std::vector<uint8_t>& bytes)
 std::optional<Kind> VirtualSynthesizer::takeFault (Target target, int slot)
 {
     const std::scoped_lock scoped (lock);
+    const auto isRecord = target == Target::program || target == Target::scale || target == Target::octave;
 
     for (auto& fault : faults)
     {
-        const auto slotMatters = target == Target::program || target == Target::scale || target == Target::octave;
+        const auto applies = fault.target == Target::all ? isRecord : fault.target == target && (! isRecord || fault.slot == slot);
 
-        if (fault.target != target || (slotMatters && fault.slot != slot) || fault.count == 0)
+        if (fault.kind == Kind::echo || fault.count == 0)
+            continue;
+
+        if (fault.target != Target::any && ! applies)
             continue;
 
         if (fault.count > 0)
@@ -320,17 +365,45 @@ std::optional<Kind> VirtualSynthesizer::takeFault (Target target, int slot)
     return std::nullopt;
 }
 
+bool VirtualSynthesizer::takeEcho (const Message& message)
+{
+    const auto target = targetOf (message, getChannel(), productId);
+    const std::scoped_lock scoped (lock);
+
+    for (auto& fault : faults)
+    {
+        if (fault.kind != Kind::echo || fault.count == 0)
+            continue;
+
+        const auto slotMatters = fault.target == Target::program || fault.target == Target::scale || fault.target == Target::octave;
+
+        if (fault.target != Target::any
+            && (! target.has_value() || target->first != fault.target || (slotMatters && target->second != fault.slot)))
+            continue;
+
+        if (fault.count > 0)
+            --fault.count;
+
+        return true;
+    }
+
+    return false;
+}
+
 std::vector<Message> VirtualSynthesizer::withFault (std::optional<Kind> fault, Message reply, const Message& cutForm,
-                                                    const Message& nak)
+                                                    const Message& nak, const std::function<Message()>& unrequested)
 {
     if (! fault.has_value())
         return { std::move (reply) };
 
     switch (*fault)
     {
-        case Kind::nak:    return { nak };
-        case Kind::broken: return { cutShort (cutForm) };
-        case Kind::silent: break;
+        case Kind::nak:         return { nak };
+        case Kind::broken:      return { cutShort (cutForm) };
+        case Kind::unrequested: return { unrequested(), std::move (reply) };
+        case Kind::late:        heldBack.push_back (std::move (reply)); break;
+        case Kind::silent:
+        case Kind::echo:        break;
     }
 
     return {};
@@ -341,17 +414,18 @@ std::vector<Message> VirtualSynthesizer::answer (const Message& message)
     const auto channel = getChannel();
     const SysExGenerator generator (channel, productId, -1);
     const SynthReplyGenerator replies (generator);
+    const auto firstProgram = [this, &generator] { return generator.createProgramDataDump (0, getMemory()->getProgram (0)); };
 
     if (isIdentityRequest (message, channel))
     {
         const auto reply = replies.createIdentityReply (version);
-        return withFault (takeFault (Target::identity, 0), reply, reply, replies.createNak());
+        return withFault (takeFault (Target::identity, 0), reply, reply, replies.createNak(), firstProgram);
     }
 
     if (isSearchRequest (message))
     {
         const auto reply = replies.createDeviceSearchReply (message[4]);
-        return withFault (takeFault (Target::search, 0), reply, reply, replies.createNak());
+        return withFault (takeFault (Target::search, 0), reply, reply, replies.createNak(), firstProgram);
     }
 
     // The instrument's own messages count only on its global channel.
@@ -368,6 +442,27 @@ std::vector<Message> VirtualSynthesizer::answerSynthMessage (const Message& mess
     const auto nak = replies.createNak();
     const auto ack = replies.createAck();
     const auto isCurrent = info.number == SysExGenerator::currentTuningNumber;
+    // What an unrequested-dump fault sends first: the next slot of the same
+    // kind (the first one after the last, and for the edit buffer, slot -1).
+    const auto nextDump = [this, &generator] (int kind, int slot) -> std::function<Message()>
+    {
+        return [this, &generator, kind, slot]
+        {
+            const auto memoryNow = getMemory();
+            const auto next = [slot] (int count) { return (slot + 1) % count; };
+
+            if (kind == AnalyzedInformation::TuneScaleDataDump)
+                return generator.createTuneScaleDataDump (next (x48061_data::LibraryData::numTuneScales),
+                                                          memoryNow->getTuneScale (next (x48061_data::LibraryData::numTuneScales)));
+
+            if (kind == AnalyzedInformation::TuneOctDataDump)
+                return generator.createTuneOctDataDump (next (x48061_data::LibraryData::numTuneOcts),
+                                                        memoryNow->getTuneOct (next (x48061_data::LibraryData::numTuneOcts)));
+
+            const auto program = next (x48061_data::LibraryData::numPrograms);
+            return generator.createProgramDataDump (program, memoryNow->getProgram (program));
+        };
+    };
 
     switch (info.kind)
     {
@@ -377,27 +472,27 @@ std::vector<Message> VirtualSynthesizer::answerSynthMessage (const Message& mess
                 return { nak };
 
             const auto reply = generator.createProgramDataDump (info.number, getMemory()->getProgram (info.number));
-            return withFault (takeFault (Target::program, info.number), reply, reply, nak);
+            return withFault (takeFault (Target::program, info.number), reply, reply, nak, nextDump (AnalyzedInformation::ProgramDataDump, info.number));
         }
 
         case AnalyzedInformation::TuneScaleDataDumpRequest:
         {
             const int slot = message[7];
             const auto reply = generator.createTuneScaleDataDump (slot, getMemory()->getTuneScale (slot));
-            return withFault (takeFault (Target::scale, slot), reply, reply, nak);
+            return withFault (takeFault (Target::scale, slot), reply, reply, nak, nextDump (AnalyzedInformation::TuneScaleDataDump, slot));
         }
 
         case AnalyzedInformation::TuneOctDataDumpRequest:
         {
             const int slot = message[7];
             const auto reply = generator.createTuneOctDataDump (slot, getMemory()->getTuneOct (slot));
-            return withFault (takeFault (Target::octave, slot), reply, reply, nak);
+            return withFault (takeFault (Target::octave, slot), reply, reply, nak, nextDump (AnalyzedInformation::TuneOctDataDump, slot));
         }
 
         case AnalyzedInformation::CurrentProgramDataDumpRequest:
         {
             const auto reply = generator.createCurrentProgramDataDump (getCurrentProgram());
-            return withFault (takeFault (Target::current, 0), reply, reply, nak);
+            return withFault (takeFault (Target::current, 0), reply, reply, nak, nextDump (AnalyzedInformation::ProgramDataDump, -1));
         }
 
         case AnalyzedInformation::GlobalDataDumpRequest:
@@ -411,16 +506,17 @@ std::vector<Message> VirtualSynthesizer::answerSynthMessage (const Message& mess
             if (! toCurrent && info.number >= x48061_data::LibraryData::numPrograms)
                 return { nak };
 
-            const auto fault = takeFault (toCurrent ? Target::current : Target::program, info.number);
+            const auto target = toCurrent ? Target::current : Target::program;
+            const auto fault = takeFault (target, info.number);
 
-            if (! fault.has_value())
+            if (! refusesDump (fault))
             {
                 const std::scoped_lock scoped (lock);
                 auto& program = toCurrent ? currentProgram : memory->getProgram (info.number);
                 program.setBlock (info.data.data(), info.data.size());
             }
 
-            return withFault (fault, ack, message, nak);
+            return withFault (fault, ack, message, nak, nextDump (AnalyzedInformation::ProgramDataDump, toCurrent ? -1 : info.number));
         }
 
         case AnalyzedInformation::TuneScaleDataDump:
@@ -431,10 +527,10 @@ std::vector<Message> VirtualSynthesizer::answerSynthMessage (const Message& mess
             if (! isCurrent && info.number >= x48061_data::LibraryData::numTuneScales)
                 return { nak };
 
-            const auto fault = takeFault (isCurrent ? Target::current : (isScale ? Target::scale : Target::octave),
-                                          info.number);
+            const auto target = isCurrent ? Target::current : (isScale ? Target::scale : Target::octave);
+            const auto fault = takeFault (target, info.number);
 
-            if (! fault.has_value())
+            if (! refusesDump (fault))
             {
                 const std::scoped_lock scoped (lock);
 
@@ -444,7 +540,7 @@ std::vector<Message> VirtualSynthesizer::answerSynthMessage (const Message& mess
                     (isCurrent ? currentTuneOct : memory->getTuneOct (info.number)).setBlock (info.data.data(), info.data.size());
             }
 
-            return withFault (fault, ack, message, nak);
+            return withFault (fault, ack, message, nak, nextDump (info.kind, isCurrent ? -1 : info.number));
         }
 
         case AnalyzedInformation::Broken:

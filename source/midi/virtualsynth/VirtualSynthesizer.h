@@ -107,11 +107,15 @@ private:
                                                           const SysExGenerator& generator,
                                                           const SynthReplyGenerator& replies);
     /** The normal reply, or what the fault makes of it; cutForm is what a
-        broken answer is cut from. */
-    static std::vector<std::vector<uint8_t>> withFault (std::optional<VirtualSynthesizerFault::Kind> fault,
-                                                        std::vector<uint8_t> reply, const std::vector<uint8_t>& cutForm,
-                                                        const std::vector<uint8_t>& nak);
+        broken answer is cut from, unrequested makes the dump nobody asked for.
+        A late answer is kept in heldBack. */
+    std::vector<std::vector<uint8_t>> withFault (std::optional<VirtualSynthesizerFault::Kind> fault,
+                                                 std::vector<uint8_t> reply, const std::vector<uint8_t>& cutForm,
+                                                 const std::vector<uint8_t>& nak,
+                                                 const std::function<std::vector<uint8_t>()>& unrequested);
     std::optional<VirtualSynthesizerFault::Kind> takeFault (VirtualSynthesizerFault::Target target, int slot);
+    /** Whether an echo fault applies to this received message (and counts it). */
+    bool takeEcho (const std::vector<uint8_t>& message);
     void transmit (const std::vector<uint8_t>& bytes);
     Clock::duration byteTime() const;
 
@@ -136,6 +140,7 @@ private:
     bool busy = false;
     bool stopping = false;
     Clock::time_point wireFreeAt; // when the incoming wire is free again
+    std::vector<std::vector<uint8_t>> heldBack; // late answers; the synthesizer's thread only
     std::thread thread;
 };
 } // namespace x48061_midi

@@ -21,8 +21,8 @@ std::optional<VirtualSynthesizerFault> VirtualSynthesizerFault::fromText (const 
     const auto fail = [&] (const juce::String& reason)
     {
         error = "invalid fault \"" + text + "\": " + reason
-                + " (expected KIND:TARGET[:COUNT], KIND nak, silent or broken, TARGET identity, search, "
-                  "program:1-100, scale:1-6, octave:1-6 or current)";
+                + " (expected KIND:TARGET[:COUNT], KIND nak, silent, broken, late, unrequested or echo, TARGET "
+                  "identity, search, program:1-100, scale:1-6, octave:1-6, current, all or any)";
         return std::nullopt;
     };
 
@@ -35,6 +35,12 @@ std::optional<VirtualSynthesizerFault> VirtualSynthesizerFault::fromText (const 
         fault.kind = Kind::silent;
     else if (parts[0] == "broken")
         fault.kind = Kind::broken;
+    else if (parts[0] == "late")
+        fault.kind = Kind::late;
+    else if (parts[0] == "unrequested")
+        fault.kind = Kind::unrequested;
+    else if (parts[0] == "echo")
+        fault.kind = Kind::echo;
     else
         return fail ("unknown kind \"" + parts[0] + "\"");
 
@@ -59,6 +65,10 @@ std::optional<VirtualSynthesizerFault> VirtualSynthesizerFault::fromText (const 
         fault.target = Target::search;
     else if (parts[1] == "current")
         fault.target = Target::current;
+    else if (parts[1] == "all")
+        fault.target = Target::all;
+    else if (parts[1] == "any")
+        fault.target = Target::any;
     else if (parts[1] == "program")
     {
         fault.target = Target::program;

@@ -23,6 +23,17 @@ juce::File fileFromArgument (const juce::String& path)
 }
 } // namespace
 
+juce::StringArray VirtualSynthesizerOptions::getHelpLines()
+{
+    return { "  --virtual[=FILE]             use the virtual synthesizer, its memory kept in FILE",
+             "  --virtual-channel=N          its global MIDI channel, 0 to 15",
+             "  --virtual-latency=MS         its delay before every answer",
+             "  --virtual-baud=N             its MIDI wire speed, e.g. 31250",
+             "  --virtual-log=FILE           a log of every message it receives and sends",
+             "  --virtual-fault=KIND:TARGET[:COUNT]  a fault to inject",
+             "  --virtual-play=N[,N...]      it plays these MIDI notes (0 to 127) in a loop" };
+}
+
 bool VirtualSynthesizerOptions::isVirtualSynthesizerOption (const juce::String& token)
 {
     return token == prefix || token.startsWith (prefix + "=") || token.startsWith (prefix + "-");

@@ -27,6 +27,9 @@ class VirtualSynthesizerOptions
 public:
     static bool isVirtualSynthesizerOption (const juce::String& token);
 
+    /** The options as both executables' help texts list them, one per line. */
+    static juce::StringArray getHelpLines();
+
     /** Reads the options among the arguments and ignores everything else.
         False when an option is invalid; getError() then says which and why. */
     bool parse (const juce::StringArray& arguments);

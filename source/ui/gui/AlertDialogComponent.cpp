@@ -52,7 +52,7 @@ void AlertDialogComponent::setUpMessageBox (const juce::String& message)
 
 void AlertDialogComponent::setUpButtons (const juce::StringArray& customButtonTexts)
 {
-    button1.setButtonText (chooseText (customButtonTexts, 0, type == yesNoCancelType ? "CommonYes" : "CommonOK"));
+    button1.setButtonText (chooseText (customButtonTexts, 0, type == yesNoCancelType || type == yesNoType ? "CommonYes" : "CommonOK"));
     button2.setButtonText (chooseText (customButtonTexts, 1, "CommonNo"));
     button3.setButtonText (chooseText (customButtonTexts, 2, "CommonCancel"));
 
@@ -64,7 +64,7 @@ void AlertDialogComponent::setUpButtons (const juce::StringArray& customButtonTe
     }
 
     button1.setVisible (true);
-    button2.setVisible (type == yesNoCancelType);
+    button2.setVisible (type == yesNoCancelType || type == yesNoType);
     button3.setVisible (type == okCancelType || type == yesNoCancelType);
 }
 
@@ -76,7 +76,10 @@ void AlertDialogComponent::layOut()
 
     // The box keeps its height unless the text needs more: a message that does
     // not fit is shown whole, never cut off.
-    messageBox.setSize (messageWidth, juce::jmax (messageHeight, textHeight));
+    // A box grown for the text has room for its indent and border too: else
+    // the last line's underscores and descenders are cut.
+    const auto grownHeight = textHeight + messageBox.getTopIndent() + messageBox.getBorder().getTopAndBottom();
+    messageBox.setSize (messageWidth, textHeight > messageHeight ? grownHeight : messageHeight);
 
     if (type == yesNoCancelType)
     {
@@ -86,6 +89,11 @@ void AlertDialogComponent::layOut()
     else if (type == okCancelType)
     {
         button1.setBounds (right - 192, buttonTop, buttonWidth, buttonHeight);
+    }
+    else if (type == yesNoType)
+    {
+        button1.setBounds (right - 192, buttonTop, buttonWidth, buttonHeight);
+        button2.setBounds (right - buttonWidth, buttonTop, buttonWidth, buttonHeight);
     }
     else
     {
@@ -112,6 +120,13 @@ bool AlertDialogComponent::keyPressed (const juce::KeyPress& key)
     if (key.isKeyCode (juce::KeyPress::returnKey) && ! key.getModifiers().isAnyModifierKeyDown())
     {
         ui::ModalDialogWindow::closeDialogOf (*this, button1Result);
+        return true;
+    }
+
+    // Without a Cancel button Escape is the No button.
+    if (type == yesNoType && key.isKeyCode (juce::KeyPress::escapeKey) && ! key.getModifiers().isAnyModifierKeyDown())
+    {
+        ui::ModalDialogWindow::closeDialogOf (*this, button2Result);
         return true;
     }
 

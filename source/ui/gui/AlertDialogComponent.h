@@ -14,7 +14,8 @@ public:
     {
         okType = 0,          // OK
         okCancelType = 1,    // OK, Cancel
-        yesNoCancelType = 2  // Yes, No, Cancel
+        yesNoCancelType = 2, // Yes, No, Cancel
+        yesNoType = 3        // Yes, No; Escape answers No
     };
 
     // The dialog's result for each button; closing the window gives 0 as well.

@@ -8,6 +8,9 @@
 class CBWXClipboard : public x48061_data::ProgramClipboardTransport
 {
 public:
+    /** Far more than the text of any program container. */
+    static constexpr int maxTextBytes = 256 * 1024;
+
     /** Whether the clipboard holds a program container. */
     bool isDataAvailable();
 

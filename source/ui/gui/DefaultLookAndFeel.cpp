@@ -2,6 +2,7 @@
 
 #include "application/CurrentLanguageModel.h"
 #include "application/gui/FontLibrary.h"
+#include "ui/gui/FocusMark.h"
 
 #include <cmath>
 
@@ -14,9 +15,10 @@ constexpr juce::uint32 white = 0xffffffff;
 constexpr juce::uint32 translucentGrey = 0x99999999;
 constexpr juce::uint32 translucentLightGrey = 0x99aaaaaa;
 
-/** Room left on each side of a menu-bar item's text when the text decides
-    the width. */
-constexpr int menuBarTextPadding = 6;
+/** The least room on each side of a menu-bar item's text: an item keeps its
+    own width while its text fits with this room, and widens only for a text
+    that would not (the Japanese Option menu's name). */
+constexpr int menuBarTextPadding = 2;
 
 int getSpecifiedMenuBarItemWidth (int itemIndex)
 {
@@ -38,8 +40,11 @@ DefaultLookAndFeel::DefaultLookAndFeel()
         { juce::PopupMenu::backgroundColourId, translucentGrey },
         { juce::PopupMenu::textColourId, black },
         { juce::PopupMenu::headerTextColourId, black },
-        { juce::PopupMenu::highlightedTextColourId, black },
-        { juce::PopupMenu::highlightedBackgroundColourId, translucentLightGrey },
+        // The item under the pointer or the arrow keys is drawn as an open
+        // menu-bar item is: a light grey highlight on the light grey menu
+        // could not be told from the other items.
+        { juce::PopupMenu::highlightedTextColourId, white },
+        { juce::PopupMenu::highlightedBackgroundColourId, openMenuBarItemBackground },
         { juce::ToggleButton::textColourId, black },
         { juce::ToggleButton::tickColourId, black },
         { juce::ToggleButton::tickDisabledColourId, white },
@@ -161,6 +166,27 @@ void DefaultLookAndFeel::drawMenuBarItem (juce::Graphics& g, int width, int heig
     g.setColour (textColour);
     g.setFont (getMenuBarFont (menuBar, itemIndex, itemText));
     g.drawText (itemText, 0, 0, width, height, juce::Justification::centred, false);
+}
+
+void DefaultLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour,
+                                               bool isMouseOverButton, bool isButtonDown)
+{
+    LookAndFeel_V3::drawButtonBackground (g, button, backgroundColour, isMouseOverButton, isButtonDown);
+    ui::FocusMark::paintIfFocused (g, button, button.getLocalBounds());
+}
+
+void DefaultLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button, bool isMouseOverButton,
+                                           bool isButtonDown)
+{
+    LookAndFeel_V3::drawToggleButton (g, button, isMouseOverButton, isButtonDown);
+    ui::FocusMark::paintIfFocused (g, button, button.getLocalBounds());
+}
+
+void DefaultLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool isButtonDown, int buttonX, int buttonY,
+                                       int buttonW, int buttonH, juce::ComboBox& box)
+{
+    LookAndFeel_V3::drawComboBox (g, width, height, isButtonDown, buttonX, buttonY, buttonW, buttonH, box);
+    ui::FocusMark::paintIfFocused (g, box, { width, height });
 }
 
 void DefaultLookAndFeel::drawTreeviewPlusMinusBox (juce::Graphics& g, const juce::Rectangle<float>& area, juce::Colour,

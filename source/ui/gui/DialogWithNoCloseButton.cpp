@@ -1,7 +1,9 @@
 #include "ui/gui/DialogWithNoCloseButton.h"
 
 #include "ui/ModalDialogScope.h"
+#include "ui/gui/DialogOwner.h"
 #include "ui/gui/MidiCommunicationDialog.h"
+#include "ui/gui/ModalDialogWindow.h"
 
 namespace midi
 {
@@ -26,17 +28,41 @@ int DialogWithNoCloseButton::showCommunication (const juce::String& title, MidiC
     auto& dialog = *content;
     DialogWithNoCloseButton window (title, std::move (content));
 
-    window.centreAroundComponent (juce::TopLevelWindow::getActiveTopLevelWindow(), window.getWidth(), window.getHeight());
+    const juce::Component::SafePointer<juce::Component> owner (juce::TopLevelWindow::getActiveTopLevelWindow());
+    window.centreAroundComponent (owner.getComponent(), window.getWidth(), window.getHeight());
+    ui::DialogOwner::assign (window);
     window.setVisible (true);
     window.enterModalState (true);
     dialog.grabKeyboardFocus();
+    const juce::ScopedValueSetter<MidiCommunicationDialog*> shown (openDialog(), &dialog);
     dialog.begin();
     window.runModalLoop();
+    window.setVisible (false);
+    ui::ModalDialogWindow::returnKeyboardTo (owner.getComponent());
 
     // The loop also ends when the application quits meanwhile: only a process
     // that really succeeded counts as success. Deleting the content stops a
     // thread that still runs and waits for it.
     return dialog.isSucceeded() ? MidiCommunicationDialog::succeededResult : MidiCommunicationDialog::failedResult;
+}
+
+MidiCommunicationDialog*& DialogWithNoCloseButton::openDialog() noexcept
+{
+    static MidiCommunicationDialog* dialog = nullptr;
+    return dialog;
+}
+
+bool DialogWithNoCloseButton::stopRunningCommunication()
+{
+    auto* dialog = openDialog();
+
+    if (dialog == nullptr || dialog->isFinished())
+        return false;
+
+    if (auto& cancel = dialog->getCancelButton(); cancel.isVisible() && cancel.isEnabled())
+        cancel.triggerClick();
+
+    return true;
 }
 
 void DialogWithNoCloseButton::closeButtonPressed()

@@ -21,6 +21,12 @@ public:
         already open, in which case nothing is shown). */
     static int showCommunication (const juce::String& title, MidiCommunicationProcess& process);
 
+    /** Asks the process of the open communication window to stop, as its
+        Cancel button does where it is offered (a process without Cancel is
+        waited for); true while that process has not ended yet, false when no
+        process runs. */
+    static bool stopRunningCommunication();
+
     /** The window manager's close request presses Cancel where it is offered. */
     void closeButtonPressed() override;
 
@@ -28,6 +34,8 @@ public:
     bool keyPressed (const juce::KeyPress&) override;
 
 private:
+    static MidiCommunicationDialog*& openDialog() noexcept;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DialogWithNoCloseButton)
 };
 } // namespace midi

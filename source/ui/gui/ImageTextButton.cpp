@@ -1,6 +1,7 @@
 #include "ui/gui/ImageTextButton.h"
 
 #include "application/gui/FontLibrary.h"
+#include "ui/gui/FocusMark.h"
 
 namespace ui
 {
@@ -28,5 +29,6 @@ void ImageTextButton::paintButton (juce::Graphics& g, bool highlighted, bool dow
     g.setFont (font);
     g.setColour (isEnabled() ? textColour : textColour.withMultipliedAlpha (0.5f));
     g.drawText (getButtonText(), getLocalBounds(), juce::Justification::centred, false);
+    FocusMark::paintIfFocused (g, *this, getLocalBounds());
 }
 } // namespace ui

@@ -5,7 +5,9 @@
 #include "data/DataEditStatus.h"
 #include "data/LastSavedFileStatus.h"
 #include "ui/MainWindowTitle.h"
+#include "ui/gui/ScreenFittedSize.h"
 #include "ui/gui/TooltipWindowManager.h"
+#include "ui/gui/WindowPlacement.h"
 
 namespace
 {
@@ -27,17 +29,21 @@ MainAppWindow::MainAppWindow (const x48061_ui::MainWindowConnections& connection
     setUsingNativeTitleBar (true);
     setLookAndFeel (&lookAndFeel);
 
+    // The menu bar first, so that the window fits it and the whole content.
+    setMenuBar (connections.menuBar);
     mainComponent = new MainComponent (connections);
     setContentOwned (mainComponent, true);
-    setMenuBar (connections.menuBar);
     restoreBounds();
 
     addKeyListener (commandManager.getKeyMappings());
+    addKeyListener (&menuBarKeys);
+    addKeyListener (&buttonKeys);
     updateTitle();
     setResizable (true, false);
 
     addToDesktop();
     setVisible (true);
+    mainComponent->focusProgramList();
     x48061_ui::TooltipWindowManager::getInstance().createTooltipWindow (*this);
 
     application::DataEditStatus::getInstance().addListener (this);
@@ -62,6 +68,10 @@ MainAppWindow::~MainAppWindow()
         tooltips->deleteTooltipWindow();
 
     // The content and the menu bar use the look and feel, which goes first.
+    removeKeyListener (&buttonKeys);
+    removeKeyListener (&menuBarKeys);
+    // The focus that leaves the content as it goes stays with the window.
+    mainComponent = nullptr;
     removeKeyListener (commandManager.getKeyMappings());
     setMenuBar (nullptr);
     clearContentComponent();
@@ -79,13 +89,13 @@ void MainAppWindow::restoreBounds()
     // without limits until the next start; the saved width is never read.
     if (x < 0 || y < 0)
     {
-        centreWithSize (getWidth(), height);
+        centreWithSize (getWidth(), x48061_ui::ScreenFittedSize::fit ({ getWidth(), height }, std::nullopt).y);
         rememberedBounds = getBounds();
         return;
     }
 
     setResizeLimits (width, minimumHeight, width, maximumHeight);
-    rememberedBounds = { x, y, width, juce::jlimit (minimumHeight, maximumHeight, height) };
+    rememberedBounds = ui::WindowPlacement::keptOnScreen ({ x, y, width, juce::jlimit (minimumHeight, maximumHeight, height) });
     setBounds (rememberedBounds);
 }
 
@@ -121,4 +131,12 @@ void MainAppWindow::closeButtonPressed()
 {
     if (auto* application = juce::JUCEApplicationBase::getInstance())
         application->systemRequestedQuit();
+}
+
+void MainAppWindow::focusGained (FocusChangeType)
+{
+    // The display gives the window the keyboard when it becomes active (at
+    // start-up, or after a dialog without a focused part to return to).
+    if (mainComponent != nullptr && hasKeyboardFocus (false))
+        mainComponent->focusProgramList();
 }

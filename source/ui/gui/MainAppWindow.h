@@ -4,6 +4,8 @@
 #include "data/LastSavedFileStatusListener.h"
 #include "ui/gui/DefaultLookAndFeel.h"
 #include "ui/gui/MainComponent.h"
+#include "ui/gui/FocusedButtonKeys.h"
+#include "ui/gui/MenuBarKeys.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -28,6 +30,8 @@ public:
     void moved() override;
     void resized() override;
     void closeButtonPressed() override;
+    /** The window's own keyboard focus goes on to the program list. */
+    void focusGained (FocusChangeType) override;
 
     MainComponent& getMainComponent() noexcept { return *mainComponent; }
 
@@ -41,6 +45,8 @@ private:
     x48061_ui::DefaultLookAndFeel lookAndFeel;
     MainComponent* mainComponent = nullptr;
     juce::ApplicationCommandManager& commandManager;
+    ui::MenuBarKeys menuBarKeys { *this };
+    ui::FocusedButtonKeys buttonKeys;
     juce::Rectangle<int> rememberedBounds;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainAppWindow)

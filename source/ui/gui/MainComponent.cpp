@@ -22,7 +22,7 @@ MainComponent::MainComponent (const x48061_ui::MainWindowConnections& connection
     addAndMakeVisible (tabs);
 
     tabs.setTabBarDepth (tabBarDepth);
-    auto* programPane = new ProgramPaneComponent (connections);
+    programPane = new ProgramPaneComponent (connections);
     tabs.addTab (juce::translate ("PROGRAM"), tabColour, programPane, true);
     tuningPane = new TuningPaneComponent (connections.commandManager);
     tabs.addTab (juce::translate ("MICROTUNING"), tabColour, tuningPane, true);
@@ -51,4 +51,10 @@ void MainComponent::resized()
     // the program pane leaves that part out, the tuning page places its
     // parts at fixed positions.
     tabs.setBounds (0, headerHeight, getWidth(), getHeight());
+}
+
+void MainComponent::focusProgramList()
+{
+    if (tabs.getCurrentTabIndex() == programPage)
+        programPane->getLeftPane().getProgramList().getListBox().grabKeyboardFocus();
 }

@@ -4,6 +4,7 @@
 #include "ui/gui/DefaultLookAndFeel.h"
 #include "ui/gui/HeaderComponent.h"
 #include "ui/gui/MainWindowTarget.h"
+#include "ui/gui/ProgramPaneComponent.h"
 #include "ui/gui/TuningPaneComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -28,11 +29,17 @@ public:
     HeaderComponent& getHeader() noexcept { return header; }
     ui::CustomTabbedComponent& getTabs() noexcept { return tabs; }
     TuningPaneComponent& getTuningPane() noexcept { return *tuningPane; }
+    ProgramPaneComponent& getProgramPane() noexcept { return *programPane; }
+
+    /** Gives the keyboard focus to the program list when the PROGRAM page
+        shows, so that the arrow keys move the selection. */
+    void focusProgramList();
 
 private:
     x48061_ui::DefaultLookAndFeel lookAndFeel;
     HeaderComponent header;
     ui::CustomTabbedComponent tabs;
+    ProgramPaneComponent* programPane = nullptr; // owned by the tabs
     TuningPaneComponent* tuningPane = nullptr; // owned by the tabs
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

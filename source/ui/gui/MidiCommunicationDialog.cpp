@@ -117,7 +117,7 @@ void MidiCommunicationDialog::showOutcome()
 
 void MidiCommunicationDialog::showPortFailure()
 {
-    statusLabel.setText (MidiCommunicationSession::getPortFailureMessage(), juce::dontSendNotification);
+    statusLabel.setText (session.getPortFailureMessage(), juce::dontSendNotification);
     detailEditor.clear();
     detailEditor.setVisible (false);
     offerOk();

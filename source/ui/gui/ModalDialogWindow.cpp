@@ -1,5 +1,8 @@
 #include "ui/gui/ModalDialogWindow.h"
 
+#include "ui/gui/DialogOwner.h"
+#include "ui/gui/FocusedButtonKeys.h"
+
 namespace ui
 {
 namespace
@@ -79,7 +82,8 @@ int ModalDialogWindow::run (const juce::String& title, juce::Component& content)
     options.dialogTitle = title;
     options.dialogBackgroundColour = juce::Colours::white;
     options.content.setNonOwned (&content);
-    options.componentToCentreAround = juce::TopLevelWindow::getActiveTopLevelWindow();
+    const juce::Component::SafePointer<juce::Component> owner (juce::TopLevelWindow::getActiveTopLevelWindow());
+    options.componentToCentreAround = owner.getComponent();
     options.escapeKeyTriggersCloseButton = true;
     options.useNativeTitleBar = true;
     options.resizable = false;
@@ -89,8 +93,11 @@ int ModalDialogWindow::run (const juce::String& title, juce::Component& content)
     const auto width = content.getWidth();
     const auto height = content.getHeight();
     ContentKeyForwarder forwarder (content);
+    FocusedButtonKeys buttonKeys;
     const std::unique_ptr<juce::DialogWindow> window (options.create());
+    DialogOwner::assign (*window);
     window->addKeyListener (&forwarder);
+    window->addKeyListener (&buttonKeys);
 
     // When the display gives the window the keyboard (a window manager
     // activates a dialog a moment after it appears), JUCE hands the focus to
@@ -108,8 +115,20 @@ int ModalDialogWindow::run (const juce::String& title, juce::Component& content)
         content.grabKeyboardFocus();
 
     const auto result = window->runModalLoop();
+    window->removeKeyListener (&buttonKeys);
     window->removeKeyListener (&forwarder);
+    window->setVisible (false);
+    returnKeyboardTo (owner);
     return result;
+}
+
+void ModalDialogWindow::returnKeyboardTo (juce::Component* window)
+{
+    // The display need not give the keyboard back to the window that was
+    // active (without a window manager it goes nowhere); that window's focused
+    // part gets it again as it had it before.
+    if (window != nullptr && window->isShowing() && ! juce::MessageManager::getInstance()->hasStopMessageBeenSent())
+        window->toFront (true);
 }
 
 void ModalDialogWindow::closeDialogOf (juce::Component& content, int result)

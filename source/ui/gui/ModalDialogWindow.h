@@ -17,5 +17,9 @@ public:
     /** Ends the modal dialog that shows the component with a result; does
         nothing when the component is not shown in one. */
     static void closeDialogOf (juce::Component& content, int result);
+
+    /** Gives the keyboard back to the window that was active before a dialog
+        (nothing when it has gone meanwhile). */
+    static void returnKeyboardTo (juce::Component* window);
 };
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/gui/PresetInformationEditComponent.h"
 
+#include "ui/gui/FocusMark.h"
 #include "ui/gui/ModalDialogWindow.h"
 
 namespace ui
@@ -58,6 +59,8 @@ PresetInformationEditComponent::PresetInformationEditComponent()
         auto& editor = textEditors[(size_t) field];
         editor.setBounds (controlX, row.y, textEditorWidth, rowHeight);
         editor.setColour (juce::TextEditor::outlineColourId, textFieldOutline);
+        // The shared look's white focused outline would hide the field being typed in.
+        editor.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (ui::FocusMark::colour));
         // Escape reaches the window, which closes; Return presses OK.
         editor.setEscapeAndReturnKeysConsumed (false);
         editor.onReturnKey = [this] { pressOk(); };

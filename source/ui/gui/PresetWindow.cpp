@@ -5,6 +5,8 @@
 #include "data/CBWXResource.h"
 #include "ui/gui/PresetListComponent.h"
 #include "ui/gui/PresetWindowManager.h"
+#include "ui/gui/ScreenFittedSize.h"
+#include "ui/gui/WindowPlacement.h"
 
 namespace x48061_ui
 {
@@ -60,8 +62,12 @@ void PresetWindow::restoreBounds()
     const auto& preferences = PreferencesData::getInstance();
     const auto x = preferences.getInt (PreferencesKeys::presetWindowPositionX, -1);
     const auto y = preferences.getInt (PreferencesKeys::presetWindowPositionY, -1);
-    const auto width = juce::jmax (minimumSize, preferences.getInt (PreferencesKeys::presetWindowWidth, getWidth()));
-    const auto height = juce::jmax (minimumSize, preferences.getInt (PreferencesKeys::presetWindowHeight, getHeight()));
+    const auto placed = x >= 0 && y >= 0 ? std::optional<juce::Point<int>> ({ x, y }) : std::nullopt;
+    const auto size = ScreenFittedSize::fit ({ preferences.getInt (PreferencesKeys::presetWindowWidth, getWidth()),
+                                              preferences.getInt (PreferencesKeys::presetWindowHeight, getHeight()) },
+                                            placed);
+    const auto width = juce::jmax (minimumSize, size.x);
+    const auto height = juce::jmax (minimumSize, size.y);
 
     if (x < 0 || y < 0)
     {
@@ -70,7 +76,7 @@ void PresetWindow::restoreBounds()
         return;
     }
 
-    rememberedBounds = { x, y, width, height };
+    rememberedBounds = ui::WindowPlacement::keptOnScreen ({ x, y, width, height });
     setBounds (rememberedBounds);
 }
 

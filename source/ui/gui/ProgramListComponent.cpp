@@ -34,6 +34,9 @@ ProgramListComponent::ProgramListComponent (x48061_ui::ProgramListView& viewToUs
 
     header.setColour (juce::TableHeaderComponent::textColourId, juce::Colours::white);
     header.setColour (juce::TableHeaderComponent::highlightColourId, juce::Colour (0xff111111));
+    // The columns have fixed widths: the header's menu of column commands
+    // would offer nothing that works.
+    header.setPopupMenuActive (false);
     listBox.setColour (juce::ListBox::backgroundColourId, juce::Colour (ProgramListColours::listBackground));
     listBox.setMultipleSelectionEnabled (true);
     addAndMakeVisible (listBox);
@@ -42,6 +45,9 @@ ProgramListComponent::ProgramListComponent (x48061_ui::ProgramListView& viewToUs
     data::DataChangeBroadcaster::getInstance().addListener (this);
     ui::SelectedProgramStatus::getInstance().addListener (this);
 
+    // The list box keeps only selected rows that it has, so it learns of its
+    // rows first.
+    listBox.updateContent();
     selectRows (ui::SelectedProgramStatus::getInstance().getSelectedPrograms());
 }
 
@@ -82,6 +88,21 @@ void ProgramListComponent::paint (juce::Graphics& g)
 void ProgramListComponent::resized()
 {
     listBox.setBounds (getLocalBounds());
+}
+
+bool ProgramListComponent::keyPressed (const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress (juce::KeyPress::F2Key))
+        return false;
+
+    returnKeyPressed (listBox.getLastRowSelected());
+    return true;
+}
+
+void ProgramListComponent::returnKeyPressed (int lastRowSelected)
+{
+    if (juce::isPositiveAndBelow (lastRowSelected, getNumRows()))
+        startRenaming (lastRowSelected);
 }
 
 int ProgramListComponent::getNumRows()

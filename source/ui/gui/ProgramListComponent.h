@@ -35,6 +35,9 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+    /** F2 renames the selected program (the keys the list does not use itself
+        come here). */
+    bool keyPressed (const juce::KeyPress& key) override;
 
     // juce::TableListBoxModel
     int getNumRows() override;
@@ -42,6 +45,8 @@ public:
     void paintCell (juce::Graphics& g, int row, int columnId, int width, int height, bool selected) override;
     juce::Component* refreshComponentForCell (int row, int columnId, bool selected, juce::Component* existing) override;
     void selectedRowsChanged (int lastRowSelected) override;
+    /** Return renames the selected program, as F2 does. */
+    void returnKeyPressed (int lastRowSelected) override;
     juce::var getDragSourceDescription (const juce::SparseSet<int>& selectedRows) override;
 
     // data::DataChangeObserver

@@ -2,6 +2,7 @@
 
 #include "data/SelectedTuningSlot.h"
 #include "midi/MidiNoteReceiveTask.h"
+#include "ui/ModalDialogState.h"
 #include "ui/TuningEntryDisplay.h"
 #include "ui/gui/ApplicationImages.h"
 
@@ -48,6 +49,7 @@ const juce::Colour blackKeyText { 0xffffffff };
 const juce::Colour textHighlight { 0xff808080 };
 const juce::Colour currentPageColour { 0xffffffff };
 const juce::Colour otherPageColour { 0x80ffffff };
+const juce::Colour selectedSlotColour { 0xffe0e0e0 };
 
 bool isBlackKey (int pitchClass)
 {
@@ -76,6 +78,8 @@ TuningEditComponent::TuningEditComponent (juce::ApplicationCommandManager& comma
 
     noteReceiver.addListener (this);
     addKeyListener (this);
+    ui::ModalDialogState::getInstance().addListener (this);
+    modalDialogStateChanged();
 
     applySlotKind();
     showPairs (model.getPairs());
@@ -86,6 +90,10 @@ TuningEditComponent::TuningEditComponent (juce::ApplicationCommandManager& comma
 TuningEditComponent::~TuningEditComponent()
 {
     cancelPendingUpdate();
+
+    if (auto* modalState = ui::ModalDialogState::getInstanceWithoutCreating())
+        modalState->removeListener (this);
+
     removeKeyListener (this);
     noteReceiver.removeListener (this);
 
@@ -179,6 +187,9 @@ void TuningEditComponent::makeButtons (juce::ApplicationCommandManager& commandM
         {
             auto* button = row->add (new juce::TextButton (juce::String (i + 1)));
             button->setBounds (slotButtonX[(size_t) i], row == &scaleButtons ? scaleButtonY : octaveButtonY, buttonWidth, buttonHeight);
+            // The shared look's translucent "on" face hardly differs from the
+            // others over the page's black: the selected slot is lit instead.
+            button->setColour (juce::TextButton::buttonOnColourId, selectedSlotColour);
             button->addListener (this);
             addAndMakeVisible (button);
         }
@@ -236,6 +247,11 @@ void TuningEditComponent::handleAsyncUpdate()
 
     for (auto* selector : octaveSelectors)
         selector->repaint();
+}
+
+void TuningEditComponent::modalDialogStateChanged()
+{
+    initializeButton.setEnabled (! ui::ModalDialogState::getInstance().isOpen());
 }
 
 void TuningEditComponent::applySlotKind()

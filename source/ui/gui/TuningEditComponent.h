@@ -2,6 +2,7 @@
 
 #include "midi/KbdGuidDisplayComponentListener.h"
 #include "midi/NoteOnOffReceiver.h"
+#include "ui/ModalDialogStateObserver.h"
 #include "ui/TuningEditModel.h"
 #include "ui/gui/KbdDisplayComponent.h"
 #include "ui/gui/KbdGuidDisplayComponent.h"
@@ -26,6 +27,7 @@ class TuningEditComponent : public juce::Component,
                             public juce::ChangeListener,
                             public juce::KeyListener,
                             public juce::Button::Listener,
+                            private ui::ModalDialogStateObserver,
                             private x48061_midi::NoteOnOffReceiver::Owner
 {
 public:
@@ -79,6 +81,9 @@ public:
 
 private:
     void handleAsyncUpdate() override;
+    /** INITIALIZE is no command, so it follows the modal state itself, as the
+        command buttons beside it do. */
+    void modalDialogStateChanged() override;
     int getSelectedTuning() const override;
     int getDisplayedOctave() const override;
 

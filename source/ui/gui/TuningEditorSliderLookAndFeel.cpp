@@ -38,6 +38,14 @@ juce::Label* SliderLookAndFeel::createSliderTextBox (juce::Slider& slider)
     if (isCoveredByTextBox (slider.getSliderStyle()))
         textBox->setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
 
+    // While typing, the picture would make the text unreadable (the base look
+    // darkens it or paints it solid black under black text), so the open
+    // editor gets an opaque background opposite to its text, and a caret in
+    // the text's colour.
+    const auto text = slider.findColour (juce::Slider::textBoxTextColourId);
+    textBox->setColour (juce::TextEditor::backgroundColourId, text.contrasting (1.0f).withAlpha (1.0f));
+    textBox->setColour (juce::CaretComponent::caretColourId, text.withAlpha (1.0f));
+
     return textBox;
 }
 } // namespace TuningEditor
