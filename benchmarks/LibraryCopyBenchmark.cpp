@@ -1,4 +1,4 @@
-#include "data/LibraryData.h"
+#include "data/library/LibraryData.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "data/LibraryData.h"
-#include "file/LibraryFileReader.h"
-#include "file/LibraryFileWriter.h"
+#include "data/library/LibraryData.h"
+#include "file/library/LibraryFileReader.h"
+#include "file/library/LibraryFileWriter.h"
 
 #include <benchmark/benchmark.h>
 

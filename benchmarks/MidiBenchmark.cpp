@@ -1,6 +1,6 @@
-#include "midi/DeviceIdentifiers.h"
-#include "midi/MidiMessageAnalyzer.h"
-#include "midi/SysExGenerator.h"
+#include "midi/sysex/DeviceIdentifiers.h"
+#include "midi/sysex/MidiMessageAnalyzer.h"
+#include "midi/sysex/SysExGenerator.h"
 #include "midi/port/CBWXMidi.h"
 #include "midi/port/VirtualMidiService.h"
 

@@ -1,9 +1,9 @@
-#include "application/gui/FontLibrary.h"
-#include "data/DataCenter.h"
-#include "ui/ProgramListController.h"
-#include "ui/gui/ProgramListComponent.h"
-#include "ui/gui/ProgramListLookAndFeel.h"
-#include "ui/gui/ProgramListView.h"
+#include "ui/gui/fonts/FontLibrary.h"
+#include "data/library/DataCenter.h"
+#include "ui/programlist/ProgramListController.h"
+#include "ui/gui/programlist/ProgramListComponent.h"
+#include "ui/gui/programlist/ProgramListLookAndFeel.h"
+#include "ui/gui/programlist/ProgramListView.h"
 
 #include <benchmark/benchmark.h>
 

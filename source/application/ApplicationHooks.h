@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/ShellFileOperations.h"
-#include "midi/MidiPortSettingsTarget.h"
+#include "midi/discovery/MidiPortSettingsTarget.h"
 
 #include <functional>
 #include <memory>

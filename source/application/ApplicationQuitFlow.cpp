@@ -1,6 +1,6 @@
 #include "application/ApplicationQuitFlow.h"
 
-#include "ui/ModalDialogState.h"
+#include "ui/window/ModalDialogState.h"
 
 namespace x48061_application
 {

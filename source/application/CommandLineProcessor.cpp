@@ -1,6 +1,6 @@
 #include "application/CommandLineProcessor.h"
 
-#include "ui/ModalDialogState.h"
+#include "ui/window/ModalDialogState.h"
 
 #include <iostream>
 #include <string>

@@ -1,6 +1,6 @@
 #include "application/CurrentLanguageModel.h"
 
-#include "data/CBWXResource.h"
+#include "data/text/CBWXResource.h"
 
 namespace x48061_application
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Singleton.h"
+#include "data/library/Singleton.h"
 
 #include <juce_core/juce_core.h>
 

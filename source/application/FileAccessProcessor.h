@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/LibraryData.h"
-#include "data/PresetInformation.h"
-#include "file/EntryChecksums.h"
+#include "data/library/LibraryData.h"
+#include "data/library/PresetInformation.h"
+#include "file/zip/EntryChecksums.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,7 +1,7 @@
 #include "application/FileDropProcessor.h"
 
-#include "file/LibraryFileNames.h"
-#include "ui/ModalDialogState.h"
+#include "file/library/LibraryFileNames.h"
+#include "ui/window/ModalDialogState.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ModalDialogStateObserver.h"
+#include "ui/window/ModalDialogStateObserver.h"
 
 #include <juce_core/juce_core.h>
 

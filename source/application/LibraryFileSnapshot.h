@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Singleton.h"
-#include "file/FileSnapshot.h"
+#include "data/library/Singleton.h"
+#include "file/io/FileSnapshot.h"
 
 namespace x48061_application
 {

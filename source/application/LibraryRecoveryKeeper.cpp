@@ -1,10 +1,10 @@
 #include "application/LibraryRecoveryKeeper.h"
 
-#include "data/DataCenter.h"
-#include "data/DataChangeBroadcaster.h"
-#include "data/DataEditStatus.h"
-#include "data/LastSavedFileStatus.h"
-#include "file/LibraryRecoveryCopy.h"
+#include "data/library/DataCenter.h"
+#include "data/status/DataChangeBroadcaster.h"
+#include "data/status/DataEditStatus.h"
+#include "data/status/LastSavedFileStatus.h"
+#include "file/library/LibraryRecoveryCopy.h"
 
 namespace x48061_application
 {

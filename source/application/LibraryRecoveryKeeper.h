@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/DataChangeObserver.h"
-#include "data/DataEditStatusListener.h"
+#include "data/status/DataChangeObserver.h"
+#include "data/status/DataEditStatusListener.h"
 
 #include <juce_events/juce_events.h>
 

@@ -1,9 +1,9 @@
 #include "application/PreferencesData.h"
 
 #include "application/PreferencesKeys.h"
-#include "file/ApplicationDataFolder.h"
-#include "file/BoundedFileReader.h"
-#include "file/BoundedXmlParser.h"
+#include "file/io/ApplicationDataFolder.h"
+#include "file/io/BoundedFileReader.h"
+#include "file/io/BoundedXmlParser.h"
 
 #include <cstdio>
 #include <limits>

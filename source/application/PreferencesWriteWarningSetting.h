@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/WriteWarningSetting.h"
+#include "midi/engine/WriteWarningSetting.h"
 
 namespace x48061_preferences
 {

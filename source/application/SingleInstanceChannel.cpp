@@ -1,6 +1,6 @@
 #include "application/SingleInstanceChannel.h"
 
-#include "file/UserRuntimeFolder.h"
+#include "file/io/UserRuntimeFolder.h"
 
 #include <cerrno>
 #include <cstdlib>

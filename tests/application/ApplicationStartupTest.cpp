@@ -4,10 +4,10 @@
 #include "application/ApplicationQuitFlow.h"
 #include "application/PreferencesKeys.h"
 #include "application/gui/ApplicationStartupSequence.h"
-#include "application/gui/FontLibrary.h"
-#include "data/DataCenter.h"
+#include "ui/gui/fonts/FontLibrary.h"
+#include "data/library/DataCenter.h"
 #include "support/MessageLoop.h"
-#include "ui/ModalDialogScope.h"
+#include "ui/window/ModalDialogScope.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "RecordingFileOperations.h"
 
 #include "application/CommandLineProcessor.h"
-#include "ui/ModalDialogScope.h"
+#include "ui/window/ModalDialogScope.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "application/FileDropProcessor.h"
 #include "support/MessageLoop.h"
-#include "ui/ModalDialogState.h"
+#include "ui/window/ModalDialogState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "application/HandedOverCommandLines.h"
 #include "support/MessageLoop.h"
-#include "ui/ModalDialogState.h"
+#include "ui/window/ModalDialogState.h"
 
 #include <gtest/gtest.h>
 

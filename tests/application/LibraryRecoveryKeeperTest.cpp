@@ -1,14 +1,14 @@
 #include "PreferencesTestFolder.h"
 
 #include "application/LibraryRecoveryKeeper.h"
-#include "data/ApplicationUndoManager.h"
-#include "data/DataCenter.h"
-#include "data/DataEditStatus.h"
-#include "data/LastSavedFileStatus.h"
-#include "data/SetProgramNameAction.h"
-#include "file/FileResultCodes.h"
-#include "file/LibraryFileReader.h"
-#include "file/LibraryRecoveryCopy.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/library/DataCenter.h"
+#include "data/status/DataEditStatus.h"
+#include "data/status/LastSavedFileStatus.h"
+#include "data/actions/SetProgramNameAction.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryFileReader.h"
+#include "file/library/LibraryRecoveryCopy.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>

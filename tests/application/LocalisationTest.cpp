@@ -1,8 +1,8 @@
 #include "ScopedEnvironment.h"
 
 #include "application/CurrentLanguageModel.h"
-#include "data/CBWXResource.h"
-#include "data/DisplayLanguage.h"
+#include "data/text/CBWXResource.h"
+#include "data/text/DisplayLanguage.h"
 
 #include <gtest/gtest.h>
 

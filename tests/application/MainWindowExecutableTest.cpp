@@ -3,11 +3,11 @@
 #include "ScopedEnvironment.h"
 #include "X11Display.h"
 
-#include "data/LibraryData.h"
-#include "data/PresetData.h"
-#include "file/FileResultCodes.h"
-#include "file/LibraryFileWriter.h"
-#include "file/PresetFileWriter.h"
+#include "data/library/LibraryData.h"
+#include "data/library/PresetData.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryFileWriter.h"
+#include "file/presets/PresetFileWriter.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
 

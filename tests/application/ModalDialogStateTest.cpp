@@ -1,6 +1,6 @@
 #include "support/MessageLoop.h"
-#include "ui/ModalDialogScope.h"
-#include "ui/ModalDialogState.h"
+#include "ui/window/ModalDialogScope.h"
+#include "ui/window/ModalDialogState.h"
 
 #include <gtest/gtest.h>
 

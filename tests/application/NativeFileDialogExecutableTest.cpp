@@ -4,10 +4,10 @@
 #include "StandInZenity.h"
 #include "X11Display.h"
 
-#include "data/LibraryData.h"
-#include "file/FileResultCodes.h"
-#include "file/LibraryFileReader.h"
-#include "file/LibraryFileWriter.h"
+#include "data/library/LibraryData.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryFileReader.h"
+#include "file/library/LibraryFileWriter.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
 

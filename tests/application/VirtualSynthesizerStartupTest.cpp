@@ -3,9 +3,9 @@
 #include "ScopedEnvironment.h"
 #include "X11Display.h"
 
-#include "data/LibraryData.h"
-#include "file/FileResultCodes.h"
-#include "file/LibraryFileWriter.h"
+#include "data/library/LibraryData.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryFileWriter.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

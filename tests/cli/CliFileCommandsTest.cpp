@@ -1,14 +1,14 @@
 #include "cli/CliTestFixture.h"
 
-#include "data/LibraryData.h"
-#include "data/ProgramData.h"
-#include "data/TuneOctData.h"
-#include "data/TuneScaleData.h"
-#include "file/LibraryFileWriter.h"
-#include "file/ProgramFileWriter.h"
-#include "file/ToneDrafterFileHeaderReaderWriter.h"
-#include "file/TuneOctFileWriter.h"
-#include "file/TuneScaleFileWriter.h"
+#include "data/library/LibraryData.h"
+#include "data/records/ProgramData.h"
+#include "data/records/TuneOctData.h"
+#include "data/records/TuneScaleData.h"
+#include "file/library/LibraryFileWriter.h"
+#include "file/library/ProgramFileWriter.h"
+#include "file/tonedrafter/ToneDrafterFileHeaderReaderWriter.h"
+#include "file/library/TuneOctFileWriter.h"
+#include "file/library/TuneScaleFileWriter.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "cli/CliTestFixture.h"
 #include "support/ZipEntryDamage.h"
 
-#include "file/MemoryBasedZipUncompressor.h"
+#include "file/zip/MemoryBasedZipUncompressor.h"
 
 #include <sys/stat.h>
 

@@ -1,9 +1,9 @@
 #include "cli/CliTestFixture.h"
 
-#include "data/LibraryData.h"
-#include "data/ProgramData.h"
-#include "file/LibraryFileWriter.h"
-#include "file/ProgramFileWriter.h"
+#include "data/library/LibraryData.h"
+#include "data/records/ProgramData.h"
+#include "file/library/LibraryFileWriter.h"
+#include "file/library/ProgramFileWriter.h"
 
 #include <future>
 #include <unistd.h>

@@ -3,9 +3,9 @@
 #include "support/ForeignPortLock.h"
 #include "support/MessageLoop.h"
 
-#include "data/LibraryData.h"
-#include "file/LibraryFileWriter.h"
-#include "midi/MidiPortLock.h"
+#include "data/library/LibraryData.h"
+#include "file/library/LibraryFileWriter.h"
+#include "midi/engine/MidiPortLock.h"
 
 #include <future>
 

@@ -1,7 +1,7 @@
 #include "cli/CliTestFixture.h"
 
-#include "data/TuneOctData.h"
-#include "data/TuningTemplates.h"
+#include "data/records/TuneOctData.h"
+#include "data/records/TuningTemplates.h"
 
 #include <algorithm>
 #include <filesystem>

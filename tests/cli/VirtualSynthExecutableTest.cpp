@@ -1,6 +1,6 @@
 #include "cli/CliTestFixture.h"
-#include "midi/MidiMessageAnalyzer.h"
-#include "midi/SysExGenerator.h"
+#include "midi/sysex/MidiMessageAnalyzer.h"
+#include "midi/sysex/SysExGenerator.h"
 #include "midi/virtualsynth/SynthReplyGenerator.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"
 

@@ -1,9 +1,9 @@
 #include "CommunicationFixture.h"
 #include "support/FakeAlsaSequencer.h"
 
-#include "midi/MidiCommunicationResult.h"
-#include "midi/MidiDeviceManager.h"
-#include "midi/ReceiveLibraryProcess.h"
+#include "midi/engine/MidiCommunicationResult.h"
+#include "midi/discovery/MidiDeviceManager.h"
+#include "midi/processes/ReceiveLibraryProcess.h"
 #include "midi/port/AlsaMidiService.h"
 #include "midi/port/MidiServiceRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "support/FakeAlsaSequencer.h"
 #include "support/MessageLoop.h"
 
-#include "midi/MidiDeviceManager.h"
+#include "midi/discovery/MidiDeviceManager.h"
 #include "midi/port/AlsaMidiService.h"
 #include "midi/port/MidiServiceRegistry.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"

@@ -1,8 +1,8 @@
 #include "CommunicationFixture.h"
 
-#include "midi/MidiCommunicationResult.h"
-#include "midi/ReceiveLibraryProcess.h"
-#include "midi/WriteLibraryProcess.h"
+#include "midi/engine/MidiCommunicationResult.h"
+#include "midi/processes/ReceiveLibraryProcess.h"
+#include "midi/processes/WriteLibraryProcess.h"
 
 #include <atomic>
 

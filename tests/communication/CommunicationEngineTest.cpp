@@ -1,11 +1,11 @@
 #include "CommunicationFixture.h"
 #include "ScriptedMidiPeer.h"
 
-#include "midi/DeviceInquiry.h"
-#include "midi/MidiCommunicationResult.h"
-#include "midi/MidiDeviceManager.h"
-#include "midi/ProgramDataReceiver.h"
-#include "midi/SysExGenerator.h"
+#include "midi/discovery/DeviceInquiry.h"
+#include "midi/engine/MidiCommunicationResult.h"
+#include "midi/discovery/MidiDeviceManager.h"
+#include "midi/engine/ProgramDataReceiver.h"
+#include "midi/sysex/SysExGenerator.h"
 
 #include <chrono>
 

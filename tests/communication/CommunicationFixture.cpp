@@ -1,11 +1,11 @@
 #include "CommunicationFixture.h"
 
-#include "data/ApplicationUndoManager.h"
-#include "data/CBWXResource.h"
-#include "data/DataCenter.h"
-#include "midi/MidiCommunicationManager.h"
-#include "midi/MidiCommunicationSession.h"
-#include "midi/MidiDeviceManager.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/text/CBWXResource.h"
+#include "data/library/DataCenter.h"
+#include "midi/engine/MidiCommunicationManager.h"
+#include "midi/engine/MidiCommunicationSession.h"
+#include "midi/discovery/MidiDeviceManager.h"
 #include "midi/port/MidiServiceRegistry.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "midi/ExchangeTimeouts.h"
-#include "midi/HeadlessCommunicationPresenter.h"
+#include "midi/engine/ExchangeTimeouts.h"
+#include "midi/engine/HeadlessCommunicationPresenter.h"
 #include "midi/port/VirtualMidiService.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"
 

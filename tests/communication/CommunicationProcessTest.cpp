@@ -1,14 +1,14 @@
 #include "CommunicationFixture.h"
 #include "support/MessageLoop.h"
 
-#include "data/ApplicationUndoManager.h"
-#include "data/DataCenter.h"
-#include "data/SelectedProgramStatus.h"
-#include "midi/MidiCommunicationManager.h"
-#include "midi/MidiCommunicationResult.h"
-#include "midi/ReceiveLibraryProcess.h"
-#include "midi/ReceiveSelectedProgramProcess.h"
-#include "midi/WriteLibraryProcess.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/library/DataCenter.h"
+#include "data/status/SelectedProgramStatus.h"
+#include "midi/engine/MidiCommunicationManager.h"
+#include "midi/engine/MidiCommunicationResult.h"
+#include "midi/processes/ReceiveLibraryProcess.h"
+#include "midi/processes/ReceiveSelectedProgramProcess.h"
+#include "midi/processes/WriteLibraryProcess.h"
 
 
 namespace

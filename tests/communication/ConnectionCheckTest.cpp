@@ -1,8 +1,8 @@
 #include "CommunicationFixture.h"
 
-#include "midi/ConnectionCheck.h"
-#include "midi/ConnectionCheckReport.h"
-#include "midi/MidiDeviceManager.h"
+#include "midi/discovery/ConnectionCheck.h"
+#include "midi/discovery/ConnectionCheckReport.h"
+#include "midi/discovery/MidiDeviceManager.h"
 
 #include <atomic>
 

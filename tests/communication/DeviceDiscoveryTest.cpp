@@ -2,8 +2,8 @@
 #include "ScriptedMidiPeer.h"
 #include "support/MessageLoop.h"
 
-#include "midi/MidiCommunicationManager.h"
-#include "midi/MidiDeviceManager.h"
+#include "midi/engine/MidiCommunicationManager.h"
+#include "midi/discovery/MidiDeviceManager.h"
 
 namespace
 {

@@ -1,11 +1,11 @@
 #include "CommunicationFixture.h"
 #include "support/MessageLoop.h"
 
-#include "data/DataCenter.h"
-#include "data/SelectedProgramStatus.h"
-#include "midi/MidiCommunicationManager.h"
-#include "midi/MidiDeviceManager.h"
-#include "midi/MidiMessageAnalyzer.h"
+#include "data/library/DataCenter.h"
+#include "data/status/SelectedProgramStatus.h"
+#include "midi/engine/MidiCommunicationManager.h"
+#include "midi/discovery/MidiDeviceManager.h"
+#include "midi/sysex/MidiMessageAnalyzer.h"
 
 #include <atomic>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "CommunicationFixture.h"
 #include "support/MessageLoop.h"
 
-#include "midi/MidiDeviceManager.h"
-#include "midi/NoteOnOffReceiver.h"
+#include "midi/discovery/MidiDeviceManager.h"
+#include "midi/live/NoteOnOffReceiver.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 #include "support/ForeignPortLock.h"
 #include "support/MessageLoop.h"
 
-#include "data/DataCenter.h"
-#include "midi/MidiCommunicationManager.h"
-#include "midi/MidiDeviceManager.h"
-#include "midi/MidiPortLock.h"
+#include "data/library/DataCenter.h"
+#include "midi/engine/MidiCommunicationManager.h"
+#include "midi/discovery/MidiDeviceManager.h"
+#include "midi/engine/MidiPortLock.h"
 
 #include <atomic>
 

@@ -1,10 +1,10 @@
 #include "CommunicationFixture.h"
 
-#include "midi/MidiCommunicationResult.h"
-#include "midi/TransmitTuneOctProcess.h"
-#include "midi/TransmitTuneScaleProcess.h"
-#include "midi/WriteLibraryProcess.h"
-#include "midi/WriteSelectedProgramProcess.h"
+#include "midi/engine/MidiCommunicationResult.h"
+#include "midi/processes/TransmitTuneOctProcess.h"
+#include "midi/processes/TransmitTuneScaleProcess.h"
+#include "midi/processes/WriteLibraryProcess.h"
+#include "midi/processes/WriteSelectedProgramProcess.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "data/DataEditStatus.h"
-#include "data/LastSavedFileStatus.h"
-#include "data/SelectedProgramStatus.h"
+#include "data/status/DataEditStatus.h"
+#include "data/status/LastSavedFileStatus.h"
+#include "data/status/SelectedProgramStatus.h"
 
 #include "support/MessageLoop.h"
 

@@ -1,8 +1,8 @@
-#include "data/PresetInformationXmlReaderWriter.h"
-#include "data/ProgramInformationXmlReaderWriter.h"
-#include "data/TuneOctInformationXmlReaderWriter.h"
-#include "data/TuneScaleInformationXmlReaderWriter.h"
-#include "data/XmlDocumentText.h"
+#include "data/text/PresetInformationXmlReaderWriter.h"
+#include "data/text/ProgramInformationXmlReaderWriter.h"
+#include "data/text/TuneOctInformationXmlReaderWriter.h"
+#include "data/text/TuneScaleInformationXmlReaderWriter.h"
+#include "data/text/XmlDocumentText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "data/ApplicationUndoManager.h"
-#include "data/DataCenter.h"
-#include "data/LibraryData.h"
-#include "data/ProgramClipboard.h"
-#include "data/ProgramClipboardText.h"
-#include "data/SelectedProgramStatus.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/library/DataCenter.h"
+#include "data/library/LibraryData.h"
+#include "data/clipboard/ProgramClipboard.h"
+#include "data/clipboard/ProgramClipboardText.h"
+#include "data/status/SelectedProgramStatus.h"
 
 #include <gtest/gtest.h>
 

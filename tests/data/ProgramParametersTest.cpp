@@ -1,7 +1,7 @@
-#include "data/ParameterValueNames.h"
-#include "data/ProgramData.h"
-#include "data/ProgramParameterTable.h"
-#include "data/ProgramParameters.h"
+#include "data/records/ParameterValueNames.h"
+#include "data/records/ProgramData.h"
+#include "data/records/ProgramParameterTable.h"
+#include "data/records/ProgramParameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "data/LibraryData.h"
-#include "data/ProgramData.h"
-#include "data/ProgramInformationXmlReaderWriter.h"
-#include "data/SerializedSectionDataReader.h"
-#include "data/SerializedSectionDataWriter.h"
-#include "data/TuneOctData.h"
-#include "data/TuneScaleData.h"
-#include "data/XmlDocumentText.h"
+#include "data/library/LibraryData.h"
+#include "data/records/ProgramData.h"
+#include "data/text/ProgramInformationXmlReaderWriter.h"
+#include "data/serialization/SerializedSectionDataReader.h"
+#include "data/serialization/SerializedSectionDataWriter.h"
+#include "data/records/TuneOctData.h"
+#include "data/records/TuneScaleData.h"
+#include "data/text/XmlDocumentText.h"
 
 #include <gtest/gtest.h>
 

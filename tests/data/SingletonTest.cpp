@@ -1,4 +1,4 @@
-#include "data/Singleton.h"
+#include "data/library/Singleton.h"
 
 #include <gtest/gtest.h>
 

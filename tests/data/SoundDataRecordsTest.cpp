@@ -1,8 +1,8 @@
-#include "data/LibraryData.h"
-#include "data/ProgramData.h"
-#include "data/ProgramTuning.h"
-#include "data/TuneOctData.h"
-#include "data/TuneScaleData.h"
+#include "data/library/LibraryData.h"
+#include "data/records/ProgramData.h"
+#include "data/records/ProgramTuning.h"
+#include "data/records/TuneOctData.h"
+#include "data/records/TuneScaleData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "file/ApplicationDataFolder.h"
+#include "file/io/ApplicationDataFolder.h"
 
 #include <gtest/gtest.h>
 

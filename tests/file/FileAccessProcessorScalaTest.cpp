@@ -1,13 +1,13 @@
 #include "support/TemporaryFolder.h"
 
 #include "application/FileAccessProcessor.h"
-#include "data/ApplicationUndoManager.h"
-#include "data/DataCenter.h"
-#include "data/DataEditStatus.h"
-#include "data/SelectedTuningSlot.h"
-#include "data/TuningEntry.h"
-#include "file/FileResultCodes.h"
-#include "file/ScalaState.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/library/DataCenter.h"
+#include "data/status/DataEditStatus.h"
+#include "data/status/SelectedTuningSlot.h"
+#include "data/records/TuningEntry.h"
+#include "file/io/FileResultCodes.h"
+#include "file/scala/ScalaState.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 #include "support/ToneDrafterTestFile.h"
 
 #include "application/FileAccessProcessor.h"
-#include "data/ApplicationUndoManager.h"
-#include "data/DataCenter.h"
-#include "data/DataEditStatus.h"
-#include "data/LastSavedFileStatus.h"
-#include "file/FileResultCodes.h"
-#include "file/PresetFileReader.h"
-#include "file/ProgramFileWriter.h"
-#include "file/TuneScaleFileReader.h"
-#include "file/TuneScaleFileWriter.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/library/DataCenter.h"
+#include "data/status/DataEditStatus.h"
+#include "data/status/LastSavedFileStatus.h"
+#include "file/io/FileResultCodes.h"
+#include "file/presets/PresetFileReader.h"
+#include "file/library/ProgramFileWriter.h"
+#include "file/library/TuneScaleFileReader.h"
+#include "file/library/TuneScaleFileWriter.h"
 
 #include <gtest/gtest.h>
 

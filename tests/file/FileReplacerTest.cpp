@@ -1,8 +1,8 @@
 #include "FileTestSupport.h"
 #include "support/TemporaryFolder.h"
 
-#include "file/FileReplacer.h"
-#include "file/FileResultCodes.h"
+#include "file/io/FileReplacer.h"
+#include "file/io/FileResultCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "FileTestSupport.h"
 
-#include "file/MemoryBasedZipBuilder.h"
+#include "file/zip/MemoryBasedZipBuilder.h"
 
 namespace test
 {

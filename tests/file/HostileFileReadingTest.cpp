@@ -1,13 +1,13 @@
 #include "FileTestSupport.h"
 #include "support/TemporaryFolder.h"
 
-#include "data/LibraryData.h"
-#include "file/BoundedFileReader.h"
-#include "file/BoundedXmlParser.h"
-#include "file/FileResultCodes.h"
-#include "file/LibraryFileReader.h"
-#include "file/LibraryFileWriter.h"
-#include "file/MemoryBasedZipUncompressor.h"
+#include "data/library/LibraryData.h"
+#include "file/io/BoundedFileReader.h"
+#include "file/io/BoundedXmlParser.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryFileReader.h"
+#include "file/library/LibraryFileWriter.h"
+#include "file/zip/MemoryBasedZipUncompressor.h"
 
 #include <gtest/gtest.h>
 

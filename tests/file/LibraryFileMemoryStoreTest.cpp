@@ -1,6 +1,6 @@
 #include "application/LibraryFileMemoryStore.h"
-#include "file/FileResultCodes.h"
-#include "file/LibraryFileReader.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryFileReader.h"
 #include "midi/virtualsynth/VirtualSynthesizerSession.h"
 
 #include "support/TemporaryFolder.h"

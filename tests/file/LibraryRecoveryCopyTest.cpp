@@ -1,8 +1,8 @@
-#include "data/LibraryData.h"
-#include "file/ApplicationDataFolder.h"
-#include "file/FileResultCodes.h"
-#include "file/LibraryFileReader.h"
-#include "file/LibraryRecoveryCopy.h"
+#include "data/library/LibraryData.h"
+#include "file/io/ApplicationDataFolder.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryFileReader.h"
+#include "file/library/LibraryRecoveryCopy.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 
 #include "FactoryPresetData.h"
 #include "application/FileAccessProcessor.h"
-#include "data/DataCenter.h"
-#include "file/FileResultCodes.h"
-#include "file/PresetFileManager.h"
-#include "file/PresetFileWriter.h"
+#include "data/library/DataCenter.h"
+#include "file/io/FileResultCodes.h"
+#include "file/presets/PresetFileManager.h"
+#include "file/presets/PresetFileWriter.h"
 
 #include <gtest/gtest.h>
 

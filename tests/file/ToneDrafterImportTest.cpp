@@ -1,8 +1,8 @@
 #include "FileTestSupport.h"
 #include "support/TemporaryFolder.h"
 
-#include "file/FileResultCodes.h"
-#include "file/ToneDrafterLibraryDataImporter.h"
+#include "file/io/FileResultCodes.h"
+#include "file/tonedrafter/ToneDrafterLibraryDataImporter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "FileTestSupport.h"
 #include "support/TemporaryFolder.h"
 
-#include "file/MemoryBasedZipUncompressor.h"
+#include "file/zip/MemoryBasedZipUncompressor.h"
 
 #include <gtest/gtest.h>
 

@@ -4,21 +4,21 @@
 // Every input must be read or refused within a time bound.
 // Usage: file_fuzz <target> <iterations> [seed] [milliseconds per input]
 
-#include "data/LibraryData.h"
-#include "data/PresetData.h"
-#include "data/ProgramData.h"
-#include "data/ProgramInformationXmlReaderWriter.h"
-#include "file/MemoryBasedZipBuilder.h"
-#include "file/BoundedXmlParser.h"
-#include "file/FileResultCodes.h"
-#include "file/LibraryFileReader.h"
-#include "file/LibraryFileWriter.h"
-#include "file/PresetFileReader.h"
-#include "file/PresetFileWriter.h"
-#include "file/ProgramFileReader.h"
-#include "file/ProgramFileWriter.h"
-#include "file/ToneDrafterFileHeaderReaderWriter.h"
-#include "file/ToneDrafterLibraryDataImporter.h"
+#include "data/library/LibraryData.h"
+#include "data/library/PresetData.h"
+#include "data/records/ProgramData.h"
+#include "data/text/ProgramInformationXmlReaderWriter.h"
+#include "file/zip/MemoryBasedZipBuilder.h"
+#include "file/io/BoundedXmlParser.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryFileReader.h"
+#include "file/library/LibraryFileWriter.h"
+#include "file/presets/PresetFileReader.h"
+#include "file/presets/PresetFileWriter.h"
+#include "file/library/ProgramFileReader.h"
+#include "file/library/ProgramFileWriter.h"
+#include "file/tonedrafter/ToneDrafterFileHeaderReaderWriter.h"
+#include "file/tonedrafter/ToneDrafterLibraryDataImporter.h"
 
 #include <functional>
 #include <iostream>

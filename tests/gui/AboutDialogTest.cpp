@@ -1,9 +1,9 @@
 #include "GuiTestSupport.h"
 
-#include "ui/ModalDialogScope.h"
-#include "ui/ModalDialogState.h"
-#include "ui/gui/AboutComponent.h"
-#include "ui/gui/AboutDialog.h"
+#include "ui/window/ModalDialogScope.h"
+#include "ui/window/ModalDialogState.h"
+#include "ui/gui/dialogs/AboutComponent.h"
+#include "ui/gui/dialogs/AboutDialog.h"
 
 #include <gtest/gtest.h>
 

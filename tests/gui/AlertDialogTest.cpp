@@ -1,11 +1,11 @@
 #include "GuiTestSupport.h"
 
-#include "data/CBWXResource.h"
-#include "ui/ModalDialogScope.h"
-#include "ui/ModalDialogState.h"
-#include "ui/gui/AlertDialog.h"
-#include "ui/gui/AlertDialogComponent.h"
-#include "ui/gui/FocusMark.h"
+#include "data/text/CBWXResource.h"
+#include "ui/window/ModalDialogScope.h"
+#include "ui/window/ModalDialogState.h"
+#include "ui/gui/dialogs/AlertDialog.h"
+#include "ui/gui/dialogs/AlertDialogComponent.h"
+#include "ui/gui/window/FocusMark.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>

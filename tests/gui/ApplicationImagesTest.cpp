@@ -1,5 +1,5 @@
-#include "ui/gui/ApplicationImages.h"
-#include "ui/gui/ImageTextButton.h"
+#include "ui/gui/images/ApplicationImages.h"
+#include "ui/gui/images/ImageTextButton.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>

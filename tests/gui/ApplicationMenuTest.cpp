@@ -6,12 +6,12 @@
 #include "application/gui/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
 #include "application/gui/FileDialogProcessor.h"
-#include "data/ApplicationUndoManager.h"
-#include "data/SelectedProgramStatus.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/status/SelectedProgramStatus.h"
 #include "support/MessageLoop.h"
-#include "ui/ModalDialogState.h"
-#include "ui/gui/AboutComponent.h"
-#include "ui/gui/DefaultLookAndFeel.h"
+#include "ui/window/ModalDialogState.h"
+#include "ui/gui/dialogs/AboutComponent.h"
+#include "ui/gui/window/DefaultLookAndFeel.h"
 
 #include <gtest/gtest.h>
 

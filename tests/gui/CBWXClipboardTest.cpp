@@ -1,8 +1,8 @@
 #include "GuiTestSupport.h"
 
-#include "data/ProgramClipboardText.h"
+#include "data/clipboard/ProgramClipboardText.h"
 #include "support/MessageLoop.h"
-#include "ui/gui/CBWXClipboard.h"
+#include "ui/gui/programlist/CBWXClipboard.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "application/gui/ApplicationCommandIds.h"
 #include "support/MessageLoop.h"
-#include "ui/ModalDialogState.h"
-#include "ui/gui/ConnectionCheckComponent.h"
+#include "ui/window/ModalDialogState.h"
+#include "ui/gui/dialogs/ConnectionCheckComponent.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "GuiTestSupport.h"
 
 #include "application/gui/ApplicationMenuManager.h"
-#include "application/gui/FontLibrary.h"
-#include "ui/gui/DefaultLookAndFeel.h"
+#include "ui/gui/fonts/FontLibrary.h"
+#include "ui/gui/window/DefaultLookAndFeel.h"
 
 #include <gtest/gtest.h>
 

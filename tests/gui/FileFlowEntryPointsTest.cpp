@@ -3,12 +3,12 @@
 #include "application/ApplicationStartupProcess.h"
 #include "application/CommandLineProcessor.h"
 #include "application/gui/ApplicationCommandIds.h"
-#include "data/PresetData.h"
-#include "file/FileResultCodes.h"
-#include "file/PresetFileWriter.h"
-#include "file/ProgramFileWriter.h"
-#include "ui/gui/MainComponent.h"
-#include "ui/gui/ProgramPaneComponent.h"
+#include "data/library/PresetData.h"
+#include "file/io/FileResultCodes.h"
+#include "file/presets/PresetFileWriter.h"
+#include "file/library/ProgramFileWriter.h"
+#include "ui/gui/window/MainComponent.h"
+#include "ui/gui/window/ProgramPaneComponent.h"
 
 namespace
 {

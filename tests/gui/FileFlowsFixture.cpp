@@ -1,8 +1,8 @@
 #include "FileFlowsFixture.h"
 
-#include "data/SetProgramDataAction.h"
-#include "file/FileResultCodes.h"
-#include "file/LibraryFileWriter.h"
+#include "data/actions/SetProgramDataAction.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryFileWriter.h"
 
 namespace test
 {

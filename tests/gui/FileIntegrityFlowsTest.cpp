@@ -1,11 +1,11 @@
 #include "FileFlowsFixture.h"
 #include "support/ZipEntryDamage.h"
 
-#include "file/FileErrorMessages.h"
-#include "file/FileLock.h"
-#include "file/FileResultCodes.h"
-#include "file/LibraryFileReader.h"
-#include "file/ProgramFileWriter.h"
+#include "file/io/FileErrorMessages.h"
+#include "file/io/FileLock.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryFileReader.h"
+#include "file/library/ProgramFileWriter.h"
 
 #include <sys/stat.h>
 

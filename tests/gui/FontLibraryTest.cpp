@@ -1,6 +1,6 @@
 #include "application/CurrentLanguageModel.h"
 #include "application/gui/ApplicationTypeface.h"
-#include "application/gui/FontLibrary.h"
+#include "ui/gui/fonts/FontLibrary.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,10 +1,10 @@
 #include "GuiTestSupport.h"
 
-#include "data/CBWXResource.h"
+#include "data/text/CBWXResource.h"
 #include "application/CurrentLanguageModel.h"
 #include "application/gui/ApplicationTypeface.h"
-#include "application/gui/FontLibrary.h"
-#include "ui/gui/OutlineTypefaceLookAndFeel.h"
+#include "ui/gui/fonts/FontLibrary.h"
+#include "ui/gui/fonts/OutlineTypefaceLookAndFeel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "MainWindowFixture.h"
 
-#include "data/CurrentProgramData.h"
-#include "data/DataCenter.h"
-#include "data/DataChangeBroadcaster.h"
-#include "data/SelectedProgramStatus.h"
-#include "ui/gui/HeaderComponent.h"
+#include "data/current/CurrentProgramData.h"
+#include "data/library/DataCenter.h"
+#include "data/status/DataChangeBroadcaster.h"
+#include "data/status/SelectedProgramStatus.h"
+#include "ui/gui/window/HeaderComponent.h"
 
 #include <functional>
 

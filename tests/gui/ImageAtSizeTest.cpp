@@ -1,4 +1,4 @@
-#include "ui/gui/ImageAtSize.h"
+#include "ui/gui/images/ImageAtSize.h"
 
 #include <gtest/gtest.h>
 

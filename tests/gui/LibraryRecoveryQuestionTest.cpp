@@ -2,13 +2,13 @@
 
 #include "application/PreferencesTestFolder.h"
 #include "application/gui/LibraryRecoveryQuestion.h"
-#include "data/ApplicationUndoManager.h"
-#include "data/DataCenter.h"
-#include "data/DataEditStatus.h"
-#include "data/LastSavedFileStatus.h"
-#include "file/FileResultCodes.h"
-#include "file/LibraryRecoveryCopy.h"
-#include "ui/gui/AlertDialogComponent.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/library/DataCenter.h"
+#include "data/status/DataEditStatus.h"
+#include "data/status/LastSavedFileStatus.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryRecoveryCopy.h"
+#include "ui/gui/dialogs/AlertDialogComponent.h"
 
 #include <gtest/gtest.h>
 

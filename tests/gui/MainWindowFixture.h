@@ -4,9 +4,9 @@
 
 #include "application/PreferencesTestFolder.h"
 #include "application/RecordingFileOperations.h"
-#include "application/gui/FontLibrary.h"
+#include "ui/gui/fonts/FontLibrary.h"
 #include "support/MessageLoop.h"
-#include "ui/gui/MainAppWindow.h"
+#include "ui/gui/window/MainAppWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 #include "VirtualSynthesizerPorts.h"
 
 #include "application/PreferencesTestFolder.h"
-#include "application/gui/DebugWindow.h"
-#include "data/DataCenter.h"
-#include "midi/HeadlessCommunicationPresenter.h"
-#include "midi/MidiCommunicationManager.h"
-#include "midi/MidiDeviceManager.h"
-#include "midi/MidiTrafficLine.h"
+#include "ui/gui/debug/DebugWindow.h"
+#include "data/library/DataCenter.h"
+#include "midi/engine/HeadlessCommunicationPresenter.h"
+#include "midi/engine/MidiCommunicationManager.h"
+#include "midi/discovery/MidiDeviceManager.h"
+#include "midi/sysex/MidiTrafficLine.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
-#include "ui/gui/AlertDialogComponent.h"
+#include "ui/gui/dialogs/AlertDialogComponent.h"
 
 #include <gtest/gtest.h>
 

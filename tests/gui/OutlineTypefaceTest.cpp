@@ -1,7 +1,7 @@
 #include "application/gui/ApplicationTypeface.h"
-#include "ui/gui/FontFaceChoice.h"
-#include "ui/gui/OutlineTypeface.h"
-#include "ui/gui/OutlineTypefaceLookAndFeel.h"
+#include "ui/gui/fonts/FontFaceChoice.h"
+#include "ui/gui/fonts/OutlineTypeface.h"
+#include "ui/gui/fonts/OutlineTypefaceLookAndFeel.h"
 
 #include "support/TemporaryFolder.h"
 

@@ -1,10 +1,10 @@
 #include "GuiTestSupport.h"
 
-#include "ui/ModalDialogScope.h"
-#include "ui/ModalDialogState.h"
-#include "ui/gui/FocusMark.h"
-#include "ui/gui/PresetInformationDialog.h"
-#include "ui/gui/PresetInformationEditComponent.h"
+#include "ui/window/ModalDialogScope.h"
+#include "ui/window/ModalDialogState.h"
+#include "ui/gui/window/FocusMark.h"
+#include "ui/gui/presets/PresetInformationDialog.h"
+#include "ui/gui/presets/PresetInformationEditComponent.h"
 
 #include "support/MessageLoop.h"
 

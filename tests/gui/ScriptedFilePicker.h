@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/gui/FilePicker.h"
-#include "ui/ModalDialogState.h"
+#include "ui/window/ModalDialogState.h"
 
 #include <gtest/gtest.h>
 

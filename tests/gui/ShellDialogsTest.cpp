@@ -2,9 +2,9 @@
 #include "ScriptedFilePicker.h"
 
 #include "application/gui/FileDialogProcessor.h"
-#include "data/DataEditStatus.h"
-#include "ui/ModalDialogScope.h"
-#include "ui/gui/AlertDialogComponent.h"
+#include "data/status/DataEditStatus.h"
+#include "ui/window/ModalDialogScope.h"
+#include "ui/gui/dialogs/AlertDialogComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "application/PreferencesTestFolder.h"
 #include "application/gui/StartupScanListener.h"
-#include "data/CurrentProgramData.h"
-#include "data/DataCenter.h"
+#include "data/current/CurrentProgramData.h"
+#include "data/library/DataCenter.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>

@@ -5,11 +5,11 @@
 
 #include "application/PreferencesTestFolder.h"
 #include "application/gui/ApplicationMenuManager.h"
-#include "data/ApplicationUndoManager.h"
-#include "data/DataCenter.h"
-#include "data/SelectedProgramStatus.h"
-#include "data/SelectedTuningSlot.h"
-#include "midi/ExchangeTimeouts.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/library/DataCenter.h"
+#include "data/status/SelectedProgramStatus.h"
+#include "data/status/SelectedTuningSlot.h"
+#include "midi/engine/ExchangeTimeouts.h"
 
 #include <gtest/gtest.h>
 

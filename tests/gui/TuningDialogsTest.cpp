@@ -2,17 +2,17 @@
 
 #include "application/gui/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
-#include "data/ApplicationUndoManager.h"
-#include "data/ProgramTuning.h"
-#include "data/SelectedProgramStatus.h"
-#include "data/TuningTemplates.h"
-#include "file/ScalaDataImporter.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/records/ProgramTuning.h"
+#include "data/status/SelectedProgramStatus.h"
+#include "data/records/TuningTemplates.h"
+#include "file/scala/ScalaDataImporter.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
-#include "ui/ModalDialogState.h"
-#include "ui/gui/ProgramTuningEditComponent.h"
-#include "ui/gui/TuningImportComponent.h"
-#include "ui/gui/TuningTemplateComponent.h"
+#include "ui/window/ModalDialogState.h"
+#include "ui/gui/tuning/ProgramTuningEditComponent.h"
+#include "ui/gui/tuning/TuningImportComponent.h"
+#include "ui/gui/tuning/TuningTemplateComponent.h"
 
 namespace
 {

@@ -3,10 +3,10 @@
 #include "GuiTestSupport.h"
 
 #include "application/PreferencesTestFolder.h"
-#include "midi/ExchangeTimeouts.h"
-#include "midi/HeadlessCommunicationPresenter.h"
+#include "midi/engine/ExchangeTimeouts.h"
+#include "midi/engine/HeadlessCommunicationPresenter.h"
 #include "midi/virtualsynth/VirtualSynthesizerSession.h"
-#include "ui/gui/MainAppWindow.h"
+#include "ui/gui/window/MainAppWindow.h"
 
 #include <gtest/gtest.h>
 

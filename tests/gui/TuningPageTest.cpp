@@ -1,11 +1,11 @@
 #include "ColourContrast.h"
 #include "TuningPageFixture.h"
 
-#include "data/ApplicationUndoManager.h"
-#include "data/CurrentTuneScaleData.h"
-#include "data/SelectedTuningSlot.h"
-#include "data/TuningTemplates.h"
-#include "midi/SysExGenerator.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/current/CurrentTuneScaleData.h"
+#include "data/status/SelectedTuningSlot.h"
+#include "data/records/TuningTemplates.h"
+#include "midi/sysex/SysExGenerator.h"
 #include "support/MessageLoop.h"
 
 namespace

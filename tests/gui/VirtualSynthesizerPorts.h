@@ -1,7 +1,7 @@
 #pragma once
 
-#include "midi/MidiCommunicationManager.h"
-#include "midi/MidiDeviceManager.h"
+#include "midi/engine/MidiCommunicationManager.h"
+#include "midi/discovery/MidiDeviceManager.h"
 #include "midi/port/MidiServiceRegistry.h"
 #include "midi/port/VirtualMidiService.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"

@@ -1,6 +1,6 @@
 #include "JourneyTest.h"
 
-#include "file/FileLock.h"
+#include "file/io/FileLock.h"
 #include "support/MessageLoop.h"
 
 namespace

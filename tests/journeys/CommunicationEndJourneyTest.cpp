@@ -1,8 +1,8 @@
 #include "JourneyTest.h"
 
-#include "file/FileResultCodes.h"
-#include "file/LibraryFileReader.h"
-#include "file/LibraryFileWriter.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryFileReader.h"
+#include "file/library/LibraryFileWriter.h"
 #include "support/MessageLoop.h"
 
 namespace

@@ -1,10 +1,10 @@
 #include "JourneyTest.h"
 
-#include "file/FileResultCodes.h"
+#include "file/io/FileResultCodes.h"
 #include "support/MessageLoop.h"
-#include "file/LibraryFileReader.h"
-#include "file/LibraryFileWriter.h"
-#include "ui/gui/AlertDialogComponent.h"
+#include "file/library/LibraryFileReader.h"
+#include "file/library/LibraryFileWriter.h"
+#include "ui/gui/dialogs/AlertDialogComponent.h"
 
 namespace test
 {

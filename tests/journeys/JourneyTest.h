@@ -3,7 +3,7 @@
 #include "JourneyDesktop.h"
 #include "application/ApplicationProcess.h"
 
-#include "data/LibraryData.h"
+#include "data/library/LibraryData.h"
 
 #include <gtest/gtest.h>
 

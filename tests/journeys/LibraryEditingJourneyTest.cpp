@@ -1,7 +1,7 @@
 #include "JourneyTest.h"
 
-#include "file/FileResultCodes.h"
-#include "file/LibraryFileReader.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryFileReader.h"
 #include "support/MessageLoop.h"
 
 namespace

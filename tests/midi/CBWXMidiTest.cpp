@@ -1,6 +1,6 @@
 #include "RecordingListener.h"
 
-#include "midi/SysExGenerator.h"
+#include "midi/sysex/SysExGenerator.h"
 #include "midi/port/CBWXMidi.h"
 #include "midi/port/JuceMidiService.h"
 #include "midi/port/MidiMessageQueue.h"

@@ -1,9 +1,9 @@
-#include "midi/DeviceIdentifiers.h"
-#include "midi/IdentityReplyCheck.h"
-#include "midi/MidiMessageAnalyzer.h"
-#include "midi/SearchReplyCheck.h"
-#include "midi/SysExGenerator.h"
-#include "midi/SysExPacking.h"
+#include "midi/sysex/DeviceIdentifiers.h"
+#include "midi/sysex/IdentityReplyCheck.h"
+#include "midi/sysex/MidiMessageAnalyzer.h"
+#include "midi/sysex/SearchReplyCheck.h"
+#include "midi/sysex/SysExGenerator.h"
+#include "midi/sysex/SysExPacking.h"
 
 #include <gtest/gtest.h>
 

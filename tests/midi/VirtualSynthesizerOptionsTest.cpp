@@ -1,7 +1,7 @@
 #include "midi/port/CBWXMidi.h"
 #include "midi/port/MidiServiceRegistry.h"
 #include "midi/port/VirtualMidiService.h"
-#include "midi/SysExGenerator.h"
+#include "midi/sysex/SysExGenerator.h"
 #include "midi/virtualsynth/VirtualSynthesizerOptions.h"
 #include "midi/virtualsynth/VirtualSynthesizerSession.h"
 #include "support/TemporaryFolder.h"

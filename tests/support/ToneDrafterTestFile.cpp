@@ -1,6 +1,6 @@
 #include "support/ToneDrafterTestFile.h"
 
-#include "file/ToneDrafterFileHeaderReaderWriter.h"
+#include "file/tonedrafter/ToneDrafterFileHeaderReaderWriter.h"
 
 namespace test
 {

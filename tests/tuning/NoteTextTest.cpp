@@ -1,5 +1,5 @@
-#include "ui/NoteTextConverter.h"
-#include "ui/TuningTextInputFilter.h"
+#include "ui/tuning/NoteTextConverter.h"
+#include "ui/tuning/TuningTextInputFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ScalaTestText.h"
 #include "TuningModelFixture.h"
 
-#include "file/ScalaDataImporter.h"
+#include "file/scala/ScalaDataImporter.h"
 #include "support/TemporaryFolder.h"
 
 #include <cmath>

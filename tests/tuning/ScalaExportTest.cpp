@@ -1,14 +1,14 @@
 #include "ScalaTestText.h"
 
-#include "data/TuneOctData.h"
-#include "data/TuneScaleData.h"
-#include "file/OctScalaFileWriter.h"
-#include "file/ScalaKeyboardMapParser.h"
-#include "file/ScalaState.h"
-#include "file/ScalaScaleParser.h"
-#include "file/ScalaTuningConverter.h"
-#include "file/ScaleScalaFileWriter.h"
-#include "file/TextScalaFileWriter.h"
+#include "data/records/TuneOctData.h"
+#include "data/records/TuneScaleData.h"
+#include "file/scala/OctScalaFileWriter.h"
+#include "file/scala/ScalaKeyboardMapParser.h"
+#include "file/scala/ScalaState.h"
+#include "file/scala/ScalaScaleParser.h"
+#include "file/scala/ScalaTuningConverter.h"
+#include "file/scala/ScaleScalaFileWriter.h"
+#include "file/scala/TextScalaFileWriter.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

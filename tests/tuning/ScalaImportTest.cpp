@@ -1,10 +1,10 @@
 #include "ScalaTestText.h"
 #include "TuningModelFixture.h"
 
-#include "data/TuneScaleData.h"
-#include "file/OctScalaFileWriter.h"
-#include "file/ScalaDataImporter.h"
-#include "file/ScaleScalaFileWriter.h"
+#include "data/records/TuneScaleData.h"
+#include "file/scala/OctScalaFileWriter.h"
+#include "file/scala/ScalaDataImporter.h"
+#include "file/scala/ScaleScalaFileWriter.h"
 #include "support/TemporaryFolder.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "ScalaTestText.h"
 
-#include "data/TuneOctData.h"
-#include "file/ScalaKeyboardMapParser.h"
-#include "file/ScalaScaleParser.h"
-#include "file/ScalaTuningConverter.h"
+#include "data/records/TuneOctData.h"
+#include "file/scala/ScalaKeyboardMapParser.h"
+#include "file/scala/ScalaScaleParser.h"
+#include "file/scala/ScalaTuningConverter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ScalaTestText.h"
 
-#include "file/ScalaKeyboardMapParser.h"
-#include "file/ScalaScaleParser.h"
-#include "file/ScalaTuningConverter.h"
+#include "file/scala/ScalaKeyboardMapParser.h"
+#include "file/scala/ScalaScaleParser.h"
+#include "file/scala/ScalaTuningConverter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TuningEntry.h"
+#include "data/records/TuningEntry.h"
 
 #include <cstdint>
 #include <string>

@@ -1,12 +1,12 @@
 #include "ScalaTestText.h"
 #include "TuningModelFixture.h"
 
-#include "data/DataChangeBroadcaster.h"
-#include "data/SelectedProgramStatus.h"
+#include "data/status/DataChangeBroadcaster.h"
+#include "data/status/SelectedProgramStatus.h"
 #include "support/MessageLoop.h"
-#include "ui/ProgramTuningChoice.h"
-#include "ui/TuningEditModel.h"
-#include "ui/TuningEntryDisplay.h"
+#include "ui/programlist/ProgramTuningChoice.h"
+#include "ui/tuning/TuningEditModel.h"
+#include "ui/tuning/TuningEntryDisplay.h"
 
 using x48061_ui::TuningEditModel;
 using x48061_ui::TuningEntryDisplay;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/ActivePageStatus.h"
-#include "data/ApplicationUndoManager.h"
-#include "data/CurrentTuneOctData.h"
-#include "data/CurrentTuneScaleData.h"
-#include "data/DataCenter.h"
-#include "data/DataEditStatus.h"
-#include "data/LiveTransmission.h"
-#include "data/SelectedTuningSlot.h"
-#include "file/ScalaState.h"
+#include "data/status/ActivePageStatus.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/current/CurrentTuneOctData.h"
+#include "data/current/CurrentTuneScaleData.h"
+#include "data/library/DataCenter.h"
+#include "data/status/DataEditStatus.h"
+#include "data/current/LiveTransmission.h"
+#include "data/status/SelectedTuningSlot.h"
+#include "file/scala/ScalaState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/TuningTemplates.h"
+#include "data/records/TuningTemplates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/PresetDataDragItem.h"
+#include "ui/drag/PresetDataDragItem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "data/ApplicationUndoManager.h"
-#include "data/DataCenter.h"
-#include "ui/ProgramListEdits.h"
-#include "ui/ProgramNameInput.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/library/DataCenter.h"
+#include "ui/programlist/ProgramListEdits.h"
+#include "ui/programlist/ProgramNameInput.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // 20 initial programs. The pack depends on nothing but this file, so every
 // build embeds the same bytes.
 
-#include "data/PresetData.h"
-#include "file/FileResultCodes.h"
-#include "file/PresetFileWriter.h"
+#include "data/library/PresetData.h"
+#include "file/io/FileResultCodes.h"
+#include "file/presets/PresetFileWriter.h"
 
 #include <array>
 #include <iostream>

@@ -2,9 +2,9 @@
 // the others, so that a record stored in the wrong slot shows when two
 // libraries are compared record by record.
 
-#include "data/LibraryData.h"
-#include "file/FileResultCodes.h"
-#include "file/LibraryFileWriter.h"
+#include "data/library/LibraryData.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryFileWriter.h"
 
 #include <iostream>
 

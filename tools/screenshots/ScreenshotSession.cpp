@@ -5,10 +5,10 @@
 #include "application/PreferencesData.h"
 #include "application/gui/ApplicationMenuManager.h"
 #include "application/gui/ApplicationTypeface.h"
-#include "application/gui/FontLibrary.h"
-#include "data/CurrentProgramData.h"
-#include "data/DataCenter.h"
-#include "file/PresetFileReader.h"
+#include "ui/gui/fonts/FontLibrary.h"
+#include "data/current/CurrentProgramData.h"
+#include "data/library/DataCenter.h"
+#include "file/presets/PresetFileReader.h"
 
 #include "FactoryPresetData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/gui/MainAppWindow.h"
+#include "ui/gui/window/MainAppWindow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

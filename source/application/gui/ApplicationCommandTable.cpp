@@ -1,6 +1,6 @@
 #include "application/gui/ApplicationCommandTable.h"
 
-#include "data/CBWXResource.h"
+#include "data/text/CBWXResource.h"
 #include "application/gui/ApplicationCommandIds.h"
 
 #include <array>

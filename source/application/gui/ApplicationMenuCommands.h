@@ -3,7 +3,7 @@
 #include "application/gui/ApplicationCommandFlows.h"
 #include "application/gui/ApplicationCommandIds.h"
 #include "application/gui/ApplicationCommandTable.h"
-#include "application/gui/DebugWindow.h"
+#include "ui/gui/debug/DebugWindow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,10 +1,10 @@
 #include "application/gui/ApplicationMenuManager.h"
 
-#include "data/CBWXResource.h"
+#include "data/text/CBWXResource.h"
 #include "application/DebugModeModel.h"
-#include "data/ApplicationUndoManager.h"
-#include "data/SelectedProgramStatus.h"
-#include "ui/ModalDialogState.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/status/SelectedProgramStatus.h"
+#include "ui/window/ModalDialogState.h"
 
 namespace x48061_menu
 {

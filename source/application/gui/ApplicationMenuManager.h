@@ -1,9 +1,9 @@
 #pragma once
 
 #include "application/gui/ApplicationMenuCommands.h"
-#include "data/SelectedProgramStatusObserver.h"
-#include "data/Singleton.h"
-#include "ui/ModalDialogStateObserver.h"
+#include "data/status/SelectedProgramStatusObserver.h"
+#include "data/library/Singleton.h"
+#include "ui/window/ModalDialogStateObserver.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

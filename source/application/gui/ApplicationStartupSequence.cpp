@@ -8,14 +8,14 @@
 #include "application/PreferencesDataChangeBroadcaster.h"
 #include "application/PreferencesKeys.h"
 #include "application/gui/ApplicationTypeface.h"
-#include "application/gui/FontLibrary.h"
+#include "ui/gui/fonts/FontLibrary.h"
 #include "application/gui/PreferencesDataUpdater.h"
-#include "data/ApplicationUndoManager.h"
-#include "data/CBWXResource.h"
-#include "data/DataCenter.h"
-#include "ui/gui/ApplicationImages.h"
-#include "ui/gui/HeaderComponent.h"
-#include "ui/ModalDialogState.h"
+#include "data/actions/ApplicationUndoManager.h"
+#include "data/text/CBWXResource.h"
+#include "data/library/DataCenter.h"
+#include "ui/gui/images/ApplicationImages.h"
+#include "ui/gui/window/HeaderComponent.h"
+#include "ui/window/ModalDialogState.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

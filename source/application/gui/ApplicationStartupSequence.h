@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/ApplicationStartupProcess.h"
-#include "midi/DeviceIdentifiers.h"
+#include "midi/sysex/DeviceIdentifiers.h"
 
 namespace x48061_application
 {

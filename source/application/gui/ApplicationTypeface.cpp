@@ -1,8 +1,8 @@
 #include "application/gui/ApplicationTypeface.h"
 
-#include "application/gui/FontLibrary.h"
-#include "ui/gui/FontFaceChoice.h"
-#include "ui/gui/OutlineTypefaceLookAndFeel.h"
+#include "ui/gui/fonts/FontLibrary.h"
+#include "ui/gui/fonts/FontFaceChoice.h"
+#include "ui/gui/fonts/OutlineTypefaceLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

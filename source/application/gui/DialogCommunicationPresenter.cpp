@@ -1,10 +1,10 @@
 #include "application/gui/DialogCommunicationPresenter.h"
 
-#include "data/CBWXResource.h"
-#include "ui/gui/AlertDialog.h"
-#include "ui/gui/AlertDialogComponent.h"
-#include "ui/gui/DialogWithNoCloseButton.h"
-#include "ui/gui/WriteWarningComponent.h"
+#include "data/text/CBWXResource.h"
+#include "ui/gui/dialogs/AlertDialog.h"
+#include "ui/gui/dialogs/AlertDialogComponent.h"
+#include "ui/gui/dialogs/DialogWithNoCloseButton.h"
+#include "ui/gui/dialogs/WriteWarningComponent.h"
 
 namespace x48061_application
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/CommunicationPresenter.h"
+#include "midi/engine/CommunicationPresenter.h"
 
 namespace x48061_application
 {

@@ -3,7 +3,7 @@
 #include "application/FileAccessProcessor.h"
 #include "application/ShellFileOperations.h"
 #include "application/gui/FilePicker.h"
-#include "data/PresetInformation.h"
+#include "data/library/PresetInformation.h"
 
 #include <functional>
 #include <initializer_list>

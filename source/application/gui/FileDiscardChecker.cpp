@@ -1,9 +1,9 @@
 #include "application/gui/FileDiscardChecker.h"
 
-#include "data/CBWXResource.h"
-#include "data/DataEditStatus.h"
-#include "ui/gui/AlertDialog.h"
-#include "ui/gui/AlertDialogComponent.h"
+#include "data/text/CBWXResource.h"
+#include "data/status/DataEditStatus.h"
+#include "ui/gui/dialogs/AlertDialog.h"
+#include "ui/gui/dialogs/AlertDialogComponent.h"
 
 namespace application
 {

@@ -1,11 +1,11 @@
 #include "application/gui/LibraryRecoveryQuestion.h"
 
 #include "application/FileAccessProcessor.h"
-#include "data/CBWXResource.h"
-#include "file/FileResultCodes.h"
-#include "file/LibraryRecoveryCopy.h"
-#include "ui/gui/AlertDialog.h"
-#include "ui/gui/AlertDialogComponent.h"
+#include "data/text/CBWXResource.h"
+#include "file/io/FileResultCodes.h"
+#include "file/library/LibraryRecoveryCopy.h"
+#include "ui/gui/dialogs/AlertDialog.h"
+#include "ui/gui/dialogs/AlertDialogComponent.h"
 
 #include <juce_events/juce_events.h>
 

@@ -3,7 +3,7 @@
 #include "application/PreferencesData.h"
 #include "application/PreferencesDataChangeBroadcaster.h"
 #include "application/PreferencesKeys.h"
-#include "application/gui/FontLibrary.h"
+#include "ui/gui/fonts/FontLibrary.h"
 
 namespace x48061_preferences
 {

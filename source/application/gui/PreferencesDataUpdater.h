@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/MidiPortSettingsTarget.h"
+#include "midi/discovery/MidiPortSettingsTarget.h"
 
 namespace x48061_preferences
 {

@@ -1,6 +1,6 @@
 #include "application/gui/StartupScanListener.h"
 
-#include "midi/MidiDeviceManager.h"
+#include "midi/discovery/MidiDeviceManager.h"
 
 namespace x48061_application
 {

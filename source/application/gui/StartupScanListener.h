@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/ApplicationStartupProcess.h"
-#include "midi/MidiDeviceManagerListener.h"
+#include "midi/discovery/MidiDeviceManagerListener.h"
 
 namespace x48061_application
 {

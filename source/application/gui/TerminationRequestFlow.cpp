@@ -1,6 +1,6 @@
 #include "application/gui/TerminationRequestFlow.h"
 
-#include "ui/gui/DialogWithNoCloseButton.h"
+#include "ui/gui/dialogs/DialogWithNoCloseButton.h"
 
 namespace x48061_application
 {

@@ -1,6 +1,6 @@
 #include "application/LibraryFileMemoryStore.h"
 #include "application/patchbook/PatchbookTool.h"
-#include "file/PresetFileManager.h"
+#include "file/presets/PresetFileManager.h"
 #include "midi/port/MidiServiceRegistry.h"
 
 #include <FactoryPresetData.h>

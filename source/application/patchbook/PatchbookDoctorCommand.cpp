@@ -4,8 +4,8 @@
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookSynthesizerConnection.h"
 #include "application/patchbook/PrintableText.h"
-#include "midi/ConnectionCheck.h"
-#include "midi/ConnectionCheckReport.h"
+#include "midi/discovery/ConnectionCheck.h"
+#include "midi/discovery/ConnectionCheckReport.h"
 
 namespace x48061_application
 {

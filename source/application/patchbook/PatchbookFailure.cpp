@@ -2,10 +2,10 @@
 
 #include "application/patchbook/PatchbookConsole.h"
 #include "application/patchbook/PatchbookExitStatus.h"
-#include "file/BoundedFileReader.h"
-#include "file/FileErrorMessages.h"
-#include "file/FileResultCodes.h"
-#include "file/ZipLibraryFileReader.h"
+#include "file/io/BoundedFileReader.h"
+#include "file/io/FileErrorMessages.h"
+#include "file/io/FileResultCodes.h"
+#include "file/zip/ZipLibraryFileReader.h"
 
 #include <unistd.h>
 

@@ -8,8 +8,8 @@
 #include "application/patchbook/PatchbookOptionValues.h"
 #include "application/patchbook/ShownFilePrinter.h"
 #include "application/patchbook/ShownFileReader.h"
-#include "data/DataCenter.h"
-#include "data/PresetData.h"
+#include "data/library/DataCenter.h"
+#include "data/library/PresetData.h"
 
 namespace x48061_application
 {

@@ -2,7 +2,7 @@
 
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookFailure.h"
-#include "file/FileReplacer.h"
+#include "file/io/FileReplacer.h"
 #include "midi/virtualsynth/VirtualSynthesizerOptions.h"
 
 #include <sys/stat.h>

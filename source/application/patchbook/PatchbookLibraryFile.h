@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/patchbook/PatchbookArguments.h"
-#include "file/EntryChecksums.h"
+#include "file/zip/EntryChecksums.h"
 
 #include <juce_core/juce_core.h>
 

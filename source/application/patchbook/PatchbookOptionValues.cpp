@@ -1,6 +1,6 @@
 #include "application/patchbook/PatchbookOptionValues.h"
 
-#include "data/LibraryData.h"
+#include "data/library/LibraryData.h"
 
 namespace x48061_application
 {

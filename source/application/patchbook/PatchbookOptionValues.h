@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/patchbook/PatchbookArguments.h"
-#include "data/SelectedTuningSlot.h"
+#include "data/status/SelectedTuningSlot.h"
 
 #include <optional>
 #include <vector>

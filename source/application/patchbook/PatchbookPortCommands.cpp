@@ -4,9 +4,9 @@
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookFailure.h"
 #include "application/patchbook/PatchbookSynthesizerConnection.h"
-#include "data/CBWXResource.h"
-#include "midi/MidiCommunicationResult.h"
-#include "midi/MidiDeviceManager.h"
+#include "data/text/CBWXResource.h"
+#include "midi/engine/MidiCommunicationResult.h"
+#include "midi/discovery/MidiDeviceManager.h"
 #include "midi/port/MidiServiceRegistry.h"
 
 namespace x48061_application

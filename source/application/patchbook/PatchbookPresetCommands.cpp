@@ -5,8 +5,8 @@
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookFailure.h"
 #include "application/patchbook/PrintableText.h"
-#include "data/DataCenter.h"
-#include "file/PresetFileManager.h"
+#include "data/library/DataCenter.h"
+#include "file/presets/PresetFileManager.h"
 
 namespace x48061_application
 {

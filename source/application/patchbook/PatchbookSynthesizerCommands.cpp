@@ -8,12 +8,12 @@
 #include "application/patchbook/PatchbookOptionValues.h"
 #include "application/patchbook/PatchbookSynthesizerConnection.h"
 #include "application/patchbook/TerminalCommunicationPresenter.h"
-#include "data/DataCenter.h"
-#include "data/SelectedProgramStatus.h"
-#include "file/FileLock.h"
-#include "midi/MidiCommunicationManager.h"
-#include "midi/MidiCommunicationProcessFactory.h"
-#include "midi/MidiCommunicationResult.h"
+#include "data/library/DataCenter.h"
+#include "data/status/SelectedProgramStatus.h"
+#include "file/io/FileLock.h"
+#include "midi/engine/MidiCommunicationManager.h"
+#include "midi/engine/MidiCommunicationProcessFactory.h"
+#include "midi/engine/MidiCommunicationResult.h"
 
 #include <optional>
 

@@ -3,11 +3,11 @@
 #include "application/patchbook/PatchbookConsole.h"
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookFailure.h"
-#include "file/FileResultCodes.h"
-#include "midi/BlockingMessageLoop.h"
-#include "midi/DeviceIdentifiers.h"
-#include "midi/MidiDeviceManager.h"
-#include "midi/MidiDeviceScanner.h"
+#include "file/io/FileResultCodes.h"
+#include "midi/engine/BlockingMessageLoop.h"
+#include "midi/sysex/DeviceIdentifiers.h"
+#include "midi/discovery/MidiDeviceManager.h"
+#include "midi/discovery/MidiDeviceScanner.h"
 
 #include <cmath>
 

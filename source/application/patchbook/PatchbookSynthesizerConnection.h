@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/patchbook/PatchbookArguments.h"
-#include "file/FileLock.h"
+#include "file/io/FileLock.h"
 #include "midi/virtualsynth/VirtualSynthesizerSession.h"
 
 #include <memory>

@@ -4,13 +4,13 @@
 #include "application/patchbook/PatchbookFailure.h"
 #include "application/patchbook/PatchbookLibraryFile.h"
 #include "application/patchbook/PatchbookOptionValues.h"
-#include "data/DataCenter.h"
-#include "data/TuningTemplates.h"
-#include "file/FileLock.h"
-#include "file/OctScalaFileWriter.h"
-#include "file/ScalaDataImporter.h"
-#include "file/ScaleScalaFileWriter.h"
-#include "ui/TuningEditModel.h"
+#include "data/library/DataCenter.h"
+#include "data/records/TuningTemplates.h"
+#include "file/io/FileLock.h"
+#include "file/scala/OctScalaFileWriter.h"
+#include "file/scala/ScalaDataImporter.h"
+#include "file/scala/ScaleScalaFileWriter.h"
+#include "ui/tuning/TuningEditModel.h"
 
 namespace x48061_application
 {

@@ -2,8 +2,8 @@
 
 #include "application/patchbook/PrintableText.h"
 
-#include "data/ProgramParameterTable.h"
-#include "data/ProgramParameters.h"
+#include "data/records/ProgramParameterTable.h"
+#include "data/records/ProgramParameters.h"
 
 namespace x48061_application
 {

@@ -1,15 +1,15 @@
 #include "application/patchbook/ShownFileReader.h"
 
-#include "data/LibraryData.h"
-#include "data/PresetData.h"
-#include "file/LibraryFileNames.h"
-#include "file/LibraryFileReader.h"
-#include "file/PresetFileReader.h"
-#include "file/ProgramFileReader.h"
-#include "file/ToneDrafterLibraryDataImporter.h"
-#include "file/TuneOctFileReader.h"
-#include "file/TuneScaleFileReader.h"
-#include "file/ZipLibraryFileReader.h"
+#include "data/library/LibraryData.h"
+#include "data/library/PresetData.h"
+#include "file/library/LibraryFileNames.h"
+#include "file/library/LibraryFileReader.h"
+#include "file/presets/PresetFileReader.h"
+#include "file/library/ProgramFileReader.h"
+#include "file/tonedrafter/ToneDrafterLibraryDataImporter.h"
+#include "file/library/TuneOctFileReader.h"
+#include "file/library/TuneScaleFileReader.h"
+#include "file/zip/ZipLibraryFileReader.h"
 
 #include <algorithm>
 

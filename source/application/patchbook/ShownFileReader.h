@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application/patchbook/ShownFileRecords.h"
-#include "file/EntryChecksums.h"
+#include "file/zip/EntryChecksums.h"
 
 namespace x48061_application
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/PresetInformation.h"
-#include "data/ProgramData.h"
-#include "data/TuneOctData.h"
-#include "data/TuneScaleData.h"
+#include "data/library/PresetInformation.h"
+#include "data/records/ProgramData.h"
+#include "data/records/TuneOctData.h"
+#include "data/records/TuneScaleData.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "application/patchbook/TerminalCommunicationPresenter.h"
 
 #include "application/patchbook/PatchbookConsole.h"
-#include "data/CBWXResource.h"
+#include "data/text/CBWXResource.h"
 
 namespace x48061_application
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/HeadlessCommunicationPresenter.h"
+#include "midi/engine/HeadlessCommunicationPresenter.h"
 
 namespace x48061_application
 {

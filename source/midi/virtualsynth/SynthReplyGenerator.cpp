@@ -1,6 +1,6 @@
 #include "midi/virtualsynth/SynthReplyGenerator.h"
 
-#include "midi/SysExPacking.h"
+#include "midi/sysex/SysExPacking.h"
 
 namespace x48061_midi
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/SysExGenerator.h"
+#include "midi/sysex/SysExGenerator.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "midi/virtualsynth/VirtualSynthesizer.h"
 
-#include "midi/AnalyzedInformation.h"
-#include "midi/MidiMessageAnalyzer.h"
-#include "midi/SysExGenerator.h"
+#include "midi/sysex/AnalyzedInformation.h"
+#include "midi/sysex/MidiMessageAnalyzer.h"
+#include "midi/sysex/SysExGenerator.h"
 #include "midi/port/VendorDriverIds.h"
 #include "midi/virtualsynth/SynthReplyGenerator.h"
 

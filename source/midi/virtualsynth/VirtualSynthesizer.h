@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/LibraryData.h"
-#include "midi/DeviceIdentifiers.h"
+#include "data/library/LibraryData.h"
+#include "midi/sysex/DeviceIdentifiers.h"
 #include "midi/port/VirtualMidiService.h"
 #include "midi/virtualsynth/VirtualSynthesizerFault.h"
 #include "midi/virtualsynth/VirtualSynthesizerLog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LibraryData.h"
+#include "data/library/LibraryData.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/records/ProgramData.h"
+#include "midi/engine/MidiCommunicationTask.h"
+
+namespace x48061_midi
+{
+/** Receives one program from the synthesizer's memory. */
+class ProgramDataReceiver : public MidiCommunicationTask
+{
+public:
+    using MidiCommunicationTask::MidiCommunicationTask;
+
+    /** Asks for one dump by its number; 0 with the record in getReceived(), else 3, 5 or 8. */
+    int receive (int number);
+
+    const x48061_data::ProgramData& getReceived() const noexcept { return received; }
+
+private:
+    x48061_data::ProgramData received;
+};
+} // namespace x48061_midi

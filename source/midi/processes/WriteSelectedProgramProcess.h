@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/library/LibraryData.h"
+#include "midi/processes/TessarineCommunicationProcess.h"
+
+#include <vector>
+
+namespace x48061_midi
+{
+/** Writes the listed programs of a library, in list order, into the same
+    slots of the synthesizer. */
+class WriteSelectedProgramProcess : public TessarineCommunicationProcess
+{
+public:
+    WriteSelectedProgramProcess (std::vector<int> programNumbers, const x48061_data::LibraryData& sourceLibrary);
+
+private:
+    int runSteps (CBWXMidi& midi, int channel) override;
+
+    std::vector<int> numbers;
+    const x48061_data::LibraryData& source;
+};
+} // namespace x48061_midi

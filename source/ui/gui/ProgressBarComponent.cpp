@@ -1,9 +1,0 @@
-#include "ui/gui/ProgressBarComponent.h"
-
-namespace ui
-{
-ProgressBarComponent::ProgressBarComponent (double& progress)
-    : juce::ProgressBar (progress)
-{
-}
-} // namespace ui

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "midi/engine/MidiCommunicationSession.h"
+#include "ui/gui/window/DefaultLookAndFeel.h"
+#include "ui/gui/dialogs/ProgressBarComponent.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace midi
+{
+/** The content of the communication window: status and detail message and
+    progress of one process, Cancel while the process allows it, and OK once a
+    failure is known. It opens the ports and starts the process when asked to
+    begin; on success it closes its window by itself. Message thread only. */
+class MidiCommunicationDialog : public juce::Component, public juce::Button::Listener
+{
+public:
+    static constexpr int width = 460;
+    static constexpr int heightWithoutDetail = 150;
+    static constexpr int heightWithDetail = 193;
+    static constexpr int left = 20;
+    static constexpr int innerWidth = 420;
+    static constexpr int progressTopWithoutDetail = 64;
+    static constexpr int progressTopWithDetail = 114;
+    static constexpr int buttonLeft = 352;
+    static constexpr int buttonWidth = 88;
+    static constexpr int buttonHeight = 24;
+
+    /** The window result when the process succeeded, and in every other case. */
+    static constexpr int succeededResult = 0;
+    static constexpr int failedResult = 1;
+
+    explicit MidiCommunicationDialog (MidiCommunicationProcess& processToShow);
+    ~MidiCommunicationDialog() override;
+
+    /** Opens the ports and starts the communication thread, once; a port
+        failure is shown at once. */
+    void begin();
+
+    bool isSucceeded() const noexcept { return session.isSucceeded(); }
+    bool isFinished() const noexcept { return session.isFinished(); }
+
+    const juce::Label& getStatusLabel() const noexcept { return statusLabel; }
+    const juce::TextEditor& getDetailEditor() const noexcept { return detailEditor; }
+    const juce::ProgressBar& getProgressBar() const noexcept { return progressBar; }
+    double getProgress() const noexcept { return progress; }
+    juce::TextButton& getCancelButton() noexcept { return cancelButton; }
+    juce::TextButton& getCloseButton() noexcept { return closeButton; }
+
+    void resized() override;
+    void buttonClicked (juce::Button*) override;
+    bool keyPressed (const juce::KeyPress&) override;
+
+private:
+    void showProcessState();
+    void showOutcome();
+    void showPortFailure();
+    void offerOk();
+    void fitHeight();
+    void closeWindow (int result);
+
+    MidiCommunicationProcess& process;
+    MidiCommunicationSession session;
+    x48061_ui::DefaultLookAndFeel lookAndFeel;
+    double progress = 0.0;
+
+    juce::Label statusLabel { "StatusMessage" };
+    juce::TextEditor detailEditor { "DetailMessage" };
+    ui::ProgressBarComponent progressBar { progress };
+    juce::TextButton cancelButton { "CancelButton" };
+    juce::TextButton closeButton { "Button" };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCommunicationDialog)
+};
+} // namespace midi

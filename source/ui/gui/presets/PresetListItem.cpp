@@ -1,0 +1,22 @@
+#include "ui/gui/presets/PresetListItem.h"
+
+#include "application/PreferencesData.h"
+#include "application/PreferencesKeys.h"
+#include "ui/gui/fonts/FontLibrary.h"
+
+namespace
+{
+const juce::Colour textColour { 0xffffffff };
+}
+
+int PresetListItem::getItemHeight() const
+{
+    return x48061_preferences::PreferencesData::getInstance().getInt (x48061_preferences::PreferencesKeys::programListHeight, 0);
+}
+
+void PresetListItem::paintText (juce::Graphics& g, int width, int height, const juce::String& text)
+{
+    g.setColour (textColour);
+    g.setFont (ui::FontLibrary::getInstance().getFont ("PresetListItemProgram"));
+    g.drawText (text, textIndent, 0, width - textIndent, height, juce::Justification::centredLeft, true);
+}
