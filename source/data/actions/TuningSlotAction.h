@@ -7,13 +7,15 @@ namespace x48061_action
 /** Base of the actions that change one user tuning slot of the library. The
     slot is backed up at perform; undo assigns the backup, which carries the
     block only, so the slot's information record is never touched. */
-template <typename Record>
+template <typename Traits>
 class TuningSlotAction : public LibraryAction
 {
 public:
+    using Record = typename Traits::Record;
+
     bool undo() override
     {
-        getSlot (slot) = backup;
+        getSlot() = backup;
         returnToStateBefore();
         return true;
     }
@@ -21,21 +23,20 @@ public:
 protected:
     explicit TuningSlotAction (int slot) : slot (slot) {}
 
-    /** The library record of a slot (the fallback for a wrong slot). */
-    virtual Record& getSlot (int slotIndex) = 0;
-
     /** Backs the slot up, remembers the state before the change and returns the slot. */
     Record& beginChange()
     {
-        auto& target = getSlot (slot);
+        auto& target = getSlot();
         backup = target;
         rememberStateBefore();
         return target;
     }
 
-    const int slot;
-
 private:
+    /** The library record of the slot (the fallback for a wrong slot). */
+    Record& getSlot() { return Traits::getLibrarySlot (getLibrary(), slot); }
+
+    const int slot;
     Record backup;
 };
 } // namespace x48061_action

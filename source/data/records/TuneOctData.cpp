@@ -5,40 +5,6 @@
 
 namespace x48061_data
 {
-namespace
-{
-TuneOctData::Block makeInitialBlock()
-{
-    TuneOctData::Block initial {};
-
-    for (int pitchClass = 0; pitchClass < TuneOctData::numEntries; ++pitchClass)
-        initial[(size_t) (pitchClass * 3)] = (uint8_t) pitchClass;
-
-    return initial;
-}
-} // namespace
-
-const TuneOctData::Block& TuneOctData::getInitialBlock()
-{
-    static const Block initial = makeInitialBlock();
-    return initial;
-}
-
-TuneOctData::TuneOctData() : TuningBlock (getInitialBlock())
-{
-}
-
-TuneOctData& TuneOctData::operator= (const TuneOctData& other)
-{
-    block = other.block;
-    return *this;
-}
-
-void TuneOctData::initialise()
-{
-    block = getInitialBlock();
-}
-
 int TuneOctData::getRelativeSemitone (int entry) const noexcept
 {
     return relativeSemitoneFromByte (getSemitone (entry));

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "data/records/TuningInformation.h"
 
 namespace x48061_data
 {
-/** Who made a user tuning scale and what they say about it. The field names are also the
-    XML element names under which the record is stored. */
-struct TuneScaleInformation
-{
-    juce::String Programmer;
-    juce::String Comment;
-
-    bool operator== (const TuneScaleInformation&) const = default;
-};
+/** Who made a user tuning scale and what they say about it. */
+using TuneScaleInformation = TuningInformation;
 } // namespace x48061_data

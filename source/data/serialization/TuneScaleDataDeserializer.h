@@ -1,22 +1,10 @@
 #pragma once
 
-#include "data/records/TuneScaleData.h"
-#include "data/serialization/SerializedData.h"
+#include "data/records/TuneScaleTraits.h"
+#include "data/serialization/TuningDataDeserializer.h"
 
 namespace x48061_data
 {
-/** Reads a tune scale container into a record. */
-class TuneScaleDataDeserializer
-{
-public:
-    explicit TuneScaleDataDeserializer (TuneScaleData& record) : record (record) {}
-
-    /** A data::DeserializeResult: 0 on success, 2 when the container does not
-        parse or is not a tune scale container (the record is unchanged), 3 when
-        its information document cannot be read. */
-    int deserialize (const data::SerializedData& source);
-
-private:
-    TuneScaleData& record;
-};
+/** Reads a tune scale container ("tsrnTunS") into a record. */
+using TuneScaleDataDeserializer = TuningDataDeserializer<TuneScaleTraits>;
 } // namespace x48061_data

@@ -1,27 +1,10 @@
 #pragma once
 
-#include "data/records/TuneScaleInformation.h"
-
-#include <juce_core/juce_core.h>
+#include "data/records/TuneScaleTraits.h"
+#include "data/text/TuningInformationXmlReaderWriter.h"
 
 namespace x48061_data
 {
-/** Writes and reads the tune scale information document (root
-    "tessarine_TuneScaleInformation", children Programmer and Comment). Reading also
-    accepts the roots of the sibling synthesizers' files. Used by the library
-    files and by the serialized container. */
-class TuneScaleInformationXmlReaderWriter
-{
-public:
-    static constexpr const char* rootName = "tessarine_TuneScaleInformation";
-
-    virtual ~TuneScaleInformationXmlReaderWriter() = default;
-
-    /** A new document element for the record; the caller owns it. */
-    juce::XmlElement* createXml (const TuneScaleInformation& information) const;
-
-    /** Takes the fields from a document; false when it is missing or its root
-        is not an accepted one. Missing children leave their field unchanged. */
-    bool readXml (TuneScaleInformation& information, const juce::XmlElement* xml) const;
-};
+/** The tune scale information document, root "tessarine_TuneScaleInformation". */
+using TuneScaleInformationXmlReaderWriter = TuningInformationXmlReaderWriter<TuneScaleTraits>;
 } // namespace x48061_data
