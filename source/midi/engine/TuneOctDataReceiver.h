@@ -1,22 +1,10 @@
 #pragma once
 
-#include "data/records/TuneOctData.h"
-#include "midi/engine/MidiCommunicationTask.h"
+#include "midi/engine/TuneOctMidiTraits.h"
+#include "midi/engine/TuningDataReceiver.h"
 
 namespace x48061_midi
 {
 /** Receives one user tuning octave from the synthesizer. */
-class TuneOctDataReceiver : public MidiCommunicationTask
-{
-public:
-    using MidiCommunicationTask::MidiCommunicationTask;
-
-    /** Asks for one dump by its number; 0 with the record in getReceived(), else 3, 5 or 8. */
-    int receive (int number);
-
-    const x48061_data::TuneOctData& getReceived() const noexcept { return received; }
-
-private:
-    x48061_data::TuneOctData received;
-};
+using TuneOctDataReceiver = TuningDataReceiver<TuneOctMidiTraits>;
 } // namespace x48061_midi

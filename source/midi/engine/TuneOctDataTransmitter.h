@@ -1,17 +1,10 @@
 #pragma once
 
-#include "data/records/TuneOctData.h"
-#include "midi/engine/MidiCommunicationTask.h"
+#include "midi/engine/TuneOctMidiTraits.h"
+#include "midi/engine/TuningDataTransmitter.h"
 
 namespace x48061_midi
 {
 /** Writes one user tuning octave into the synthesizer's memory. */
-class TuneOctDataTransmitter : public MidiCommunicationTask
-{
-public:
-    using MidiCommunicationTask::MidiCommunicationTask;
-
-    /** Sends record as dump number; 0 on Ack, 6 on Nak, 8 on a broken reply, 3 without answer. */
-    int transmit (int number, const x48061_data::TuneOctData& record);
-};
+using TuneOctDataTransmitter = TuningDataTransmitter<TuneOctMidiTraits>;
 } // namespace x48061_midi

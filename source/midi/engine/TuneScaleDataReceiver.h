@@ -1,22 +1,10 @@
 #pragma once
 
-#include "data/records/TuneScaleData.h"
-#include "midi/engine/MidiCommunicationTask.h"
+#include "midi/engine/TuneScaleMidiTraits.h"
+#include "midi/engine/TuningDataReceiver.h"
 
 namespace x48061_midi
 {
 /** Receives one user tuning scale from the synthesizer. */
-class TuneScaleDataReceiver : public MidiCommunicationTask
-{
-public:
-    using MidiCommunicationTask::MidiCommunicationTask;
-
-    /** Asks for one dump by its number; 0 with the record in getReceived(), else 3, 5 or 8. */
-    int receive (int number);
-
-    const x48061_data::TuneScaleData& getReceived() const noexcept { return received; }
-
-private:
-    x48061_data::TuneScaleData received;
-};
+using TuneScaleDataReceiver = TuningDataReceiver<TuneScaleMidiTraits>;
 } // namespace x48061_midi

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "data/records/TuneOctData.h"
-#include "midi/engine/MidiCommunicationTask.h"
+#include "midi/engine/TuneOctMidiTraits.h"
+#include "midi/live/CurrentTuningTransmitter.h"
 
 namespace x48061_midi
 {
 /** Sends a tuning octave to the synthesizer's current octave tuning. */
-class CurrentTuneOctTransmitter : public MidiCommunicationTask
-{
-public:
-    using MidiCommunicationTask::MidiCommunicationTask;
-
-    /** Sends record; 0 on Ack, 6 on Nak, 8 on a broken reply, 3 without answer. */
-    int transmit (const x48061_data::TuneOctData& record);
-};
+using CurrentTuneOctTransmitter = CurrentTuningTransmitter<TuneOctMidiTraits>;
 } // namespace x48061_midi

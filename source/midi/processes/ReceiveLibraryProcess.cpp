@@ -2,6 +2,8 @@
 
 #include "midi/engine/ExchangeRetries.h"
 #include "midi/engine/ProgramDataReceiver.h"
+#include "midi/engine/TuneOctDataReceiver.h"
+#include "midi/engine/TuneScaleDataReceiver.h"
 #include "midi/processes/ReceiveTuneOctProcess.h"
 #include "midi/processes/ReceiveTuneScaleProcess.h"
 

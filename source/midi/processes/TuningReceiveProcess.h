@@ -1,15 +1,22 @@
 #pragma once
 
+#include "midi/engine/TuningDataReceiver.h"
 #include "midi/processes/TessarineCommunicationProcess.h"
 
 namespace x48061_midi
 {
-/** Receives one user tuning into a target record. The scale and the octave
-    process differ only in their record, their receiver and their texts. */
-template <typename Record, typename Receiver>
+/** Receives one user tuning into a target record. */
+template <typename Traits>
 class TuningReceiveProcess : public TessarineCommunicationProcess
 {
 public:
+    using Record = typename Traits::Record;
+
+    TuningReceiveProcess (int tuningNumber, Record& targetRecord)
+        : TessarineCommunicationProcess (Traits::receiveTitleKey, Traits::receiveStatusKey, false), number (tuningNumber), target (targetRecord)
+    {
+    }
+
     /** Assignment carries the block only; a received tuning has no information. */
     static void storeReceived (Record& slot, const Record& received)
     {
@@ -17,16 +24,10 @@ public:
         slot.setInformation ({});
     }
 
-protected:
-    TuningReceiveProcess (int tuningNumber, Record& targetRecord, const char* titleKey, const char* statusKey)
-        : TessarineCommunicationProcess (titleKey, statusKey, false), number (tuningNumber), target (targetRecord)
-    {
-    }
-
 private:
     int runSteps (CBWXMidi& midi, int channel) override
     {
-        Receiver receiver (midi, channel);
+        TuningDataReceiver<Traits> receiver (midi, channel);
         const auto result = receiver.receive (number);
 
         if (result != 0)
