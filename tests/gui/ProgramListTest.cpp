@@ -497,13 +497,14 @@ TEST_F (ProgramListTest, ADragNearTheEdgesScrollsAndCtrlSwitchesTheFeedback)
     const auto row = listBox.getTargetRow();
     ASSERT_GE (row, 0);
     const auto rowTop = headerHeight + row * rowHeight - viewport.getViewPositionY();
-    auto picture = listBox.createComponentSnapshot (listBox.getLocalBounds());
+    // The marks lie over the list box, so the picture is of the whole list.
+    auto picture = list->createComponentSnapshot (list->getLocalBounds());
     const auto lineColour = picture.getPixelAt (300, listBox.getInsertIndex() * rowHeight + headerHeight - viewport.getViewPositionY());
-    EXPECT_EQ (lineColour.getARGB(), 0xff730303u);
+    EXPECT_EQ (lineColour.getARGB(), ProgramListColours::insertMarker);
 
     sendMouse (listBox, { 100, listBox.getHeight() / 2 }, held.withFlags (ModifierKeys::ctrlModifier));
-    picture = listBox.createComponentSnapshot (listBox.getLocalBounds());
-    EXPECT_NE (picture.getPixelAt (300, rowTop + rowHeight / 2), juce::Colours::black);
+    picture = list->createComponentSnapshot (list->getLocalBounds());
+    EXPECT_EQ (picture.getPixelAt (300, rowTop).getARGB(), ProgramListColours::copyTarget) << "the frame around the target row";
     test::writeSnapshot (*window, "ProgramListDragging");
 
     // Over the header: the fastest upward speed.
