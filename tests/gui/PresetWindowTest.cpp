@@ -361,6 +361,72 @@ TEST_F (PresetWindowTest, DraggingSelectedProgramsDescribesThemByPackAndProgram)
     EXPECT_EQ (tree().getNumSelectedItems(), 5) << "a drag keeps the selection";
 }
 
+/** The picture that follows the mouse in a drag between windows: a window
+    of its own, kept above the others, that is none of the application's. */
+juce::Component* findDragPictureWindow()
+{
+    auto& desktop = juce::Desktop::getInstance();
+
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* c = desktop.getComponent (i); c->isAlwaysOnTop() && dynamic_cast<juce::TopLevelWindow*> (c) == nullptr)
+            return c;
+
+    return nullptr;
+}
+
+TEST_F (PresetWindowListeningTest, TheDragPictureShowsEverySelectedProgramAndLeavesTheTargetMarkInSight)
+{
+    installPack ("Second", "Second", 100);
+    auto& mainWindow = openWindow();
+    auto* programPane = dynamic_cast<ProgramPaneComponent*> (mainWindow.getMainComponent().getTabs().getTabContentComponent (0));
+    ASSERT_NE (programPane, nullptr);
+    auto& programList = programPane->getLeftPane().getProgramList();
+    auto& listBox = programList.getListBox();
+
+    showPresetWindow().setTopLeftPosition (0, 100);
+    ASSERT_TRUE (test::deliverPendingMessages());
+    clickOpenBox (pack (0));
+    clickOpenBox (pack (1));
+    const auto ctrl = juce::ModifierKeys (juce::ModifierKeys::ctrlModifier);
+    clickRow (program (0, 2));
+    clickRow (program (1, 0), ctrl);
+    clickRow (program (1, 5), ctrl);
+
+    // From the second selected program to the eleventh row of the list, held there.
+    const auto start = rowPoint (program (1, 0));
+    const auto end = tree().getLocalPoint (&listBox, listBox.getRowPosition (10, true).getCentre());
+    const auto button = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
+    test::sendMouseEvent (tree(), start, {});
+    test::sendMouseEvent (tree(), start, button);
+
+    for (int step = 1; step <= 8; ++step)
+        test::sendMouseEvent (tree(), start + (end - start) * step / 8, button);
+
+    ASSERT_TRUE (listBox.isDragging());
+    auto* picture = findDragPictureWindow();
+    ASSERT_NE (picture, nullptr);
+    EXPECT_EQ (picture->getHeight(), 3 * rowHeight) << "one line per selected program";
+
+    // The picture hangs from the pointer, so the frame of the target row
+    // shows above and to the left of it.
+    const auto pointer = tree().localPointToGlobal (end);
+    EXPECT_EQ (picture->getScreenPosition(), pointer);
+    const auto mark = programList.getDragMarks().getMarkArea();
+    ASSERT_EQ (mark, listBox.getRowPosition (10, true));
+    const auto markOnScreen = programList.localAreaToGlobal (mark);
+    EXPECT_FALSE (picture->getScreenBounds().intersects (markOnScreen.withHeight (ProgramListDragMarks::thickness)));
+    EXPECT_FALSE (picture->getScreenBounds().intersects (markOnScreen.withWidth (ProgramListDragMarks::thickness)));
+    test::writeSnapshot (juce::Array<juce::Component*> { &mainWindow, PresetWindowManager::getInstance().getWindow(), picture },
+                         "PresetDragOverTheProgramList");
+
+    // Let go outside both windows: nothing is copied.
+    test::sendMouseEvent (tree(), { -400, -400 }, button);
+    test::sendMouseEvent (tree(), { -400, -400 }, {});
+    juce::ModifierKeys::currentModifiers = {};
+    ASSERT_TRUE (test::deliverPendingMessages());
+    EXPECT_FALSE (application::ApplicationUndoManager::getInstance().canUndo());
+}
+
 TEST_F (PresetWindowListeningTest, ProgramsOfTwoPacksDraggedOntoTheListArriveTogetherAsOneUndoStep)
 {
     installPack ("Second", "Second", 100);

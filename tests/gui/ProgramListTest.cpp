@@ -1,11 +1,8 @@
 #include "GuiTestSupport.h"
-#include "MainWindowFixture.h"
-#include "VirtualSynthesizerPorts.h"
+#include "PresetDragSource.h"
+#include "ProgramListFixture.h"
 
-#include "application/PreferencesData.h"
-#include "application/PreferencesKeys.h"
 #include "application/gui/ApplicationCommandIds.h"
-#include "application/gui/ApplicationMenuManager.h"
 #include "data/status/ActivePageStatus.h"
 #include "data/actions/ApplicationUndoManager.h"
 #include "data/current/CurrentProgramData.h"
@@ -13,10 +10,6 @@
 #include "data/library/PresetData.h"
 #include "data/clipboard/ProgramClipboardText.h"
 #include "data/status/SelectedProgramStatus.h"
-#include "midi/engine/ExchangeTimeouts.h"
-#include "midi/engine/HeadlessCommunicationPresenter.h"
-#include "midi/engine/MidiCommunicationManager.h"
-#include "midi/discovery/MidiDeviceManager.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
@@ -28,259 +21,24 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace
 {
 using application::ApplicationUndoManager;
 using juce::ModifierKeys;
+using test::clickWith;
+using test::dragWith;
+using test::findChild;
+using test::library;
+using test::nameOf;
+using test::PresetDragSource;
+using test::selection;
+using test::sendMouse;
 using x48061_ui::ProgramListView;
 namespace CommandIds = x48061_menu::CommandIds;
 
-constexpr int rowHeight = 25;
-constexpr int headerHeight = 28;
-
-x48061_data::LibraryData& library()
-{
-    return x48061_data::DataCenter::getInstance().getLibrary();
-}
-
-juce::String nameOf (int slot)
-{
-    return library().getProgram (slot).getName().trimEnd();
-}
-
-std::vector<int> selection()
-{
-    return ui::SelectedProgramStatus::getInstance().getSelectedPrograms();
-}
-
-template <typename Wanted>
-Wanted* findChild (juce::Component& parent)
-{
-    if (auto* found = dynamic_cast<Wanted*> (&parent))
-        return found;
-
-    for (auto* child : parent.getChildren())
-        if (auto* found = findChild<Wanted> (*child))
-            return found;
-
-    return nullptr;
-}
-
-/** One mouse event as the window system delivers it; the modifier keys are
-    also made the current ones, as the X event handling does. */
-void sendMouse (juce::Component& component, juce::Point<int> position, ModifierKeys modifiers)
-{
-    auto* peer = component.getPeer();
-    ASSERT_NE (peer, nullptr);
-    ModifierKeys::currentModifiers = modifiers;
-    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
-                            peer->getComponent().getLocalPoint (&component, position).toFloat(), modifiers,
-                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                            juce::Time::currentTimeMillis());
-}
-
-void clickWith (juce::Component& component, juce::Point<int> position, ModifierKeys keys)
-{
-    sendMouse (component, position, keys);
-    sendMouse (component, position, keys.withFlags (ModifierKeys::leftButtonModifier));
-    sendMouse (component, position, keys);
-    ModifierKeys::currentModifiers = {};
-}
-
-/** Presses at one point, drags in steps to another and releases there. */
-void dragWith (juce::Component& from, juce::Point<int> start, juce::Component& to, juce::Point<int> end, ModifierKeys keys)
-{
-    const auto held = keys.withFlags (ModifierKeys::leftButtonModifier);
-    sendMouse (from, start, keys);
-    sendMouse (from, start, held);
-
-    const auto target = from.getLocalPoint (&to, end);
-
-    for (int step = 1; step <= 8; ++step)
-        sendMouse (from, start + (target - start) * step / 8, held);
-
-    sendMouse (from, target, keys);
-    ModifierKeys::currentModifiers = {};
-}
-
-/** A stand-in for the preset window: a window of its own whose drags carry
-    preset programs. */
-class PresetDragSource : public juce::Component, public juce::DragAndDropContainer
-{
-public:
-    explicit PresetDragSource (std::vector<std::uint16_t> codesToDrag) : codes (std::move (codesToDrag))
-    {
-        setBounds (0, 0, 120, 120);
-        addToDesktop (0);
-        setVisible (true);
-    }
-
-    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::darkgrey); }
-
-    void mouseDrag (const juce::MouseEvent& event) override
-    {
-        if (! isDragAndDropActive() && event.getDistanceFromDragStart() > 4)
-            startDragging (ui::PresetDataDragItem (codes).toVar(), this, juce::ScaledImage (juce::Image (juce::Image::ARGB, 16, 16, true)), true);
-    }
-
-private:
-    std::vector<std::uint16_t> codes;
-};
-
-/** The real main window with the program list, live transmission going to a
-    virtual synthesizer, and the real application commands. */
-class ProgramListTest : public test::MainWindowFixture
-{
-protected:
-    void SetUp() override
-    {
-        ports.emplace ("tessarine");
-        x48061_midi::MidiCommunicationManager::getInstance().setPresenter (&presenter);
-        ASSERT_TRUE (midi::MidiDeviceManager::getInstance().openPorts());
-
-        x48061_preferences::PreferencesData::getInstance().setInt (x48061_preferences::PreferencesKeys::programListHeight, rowHeight);
-        fillLibrary();
-        ApplicationUndoManager::getInstance().clearUndoHistory();
-        ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
-        x48061_data::CurrentProgramData::getInstance().clearSelection();
-    }
-
-    void TearDown() override
-    {
-        // A drag's picture fades out on the desktop's animator; it must be gone
-        // before the windowing system is, at the end of the run.
-        juce::Desktop::getInstance().getAnimator().cancelAllAnimations (false);
-        closeWindow();
-        x48061_menu::ApplicationMenuManager::deleteInstance();
-        ports.reset();
-        x48061_data::DataCenter::getInstance().getPresetLibrary().clear();
-        ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
-        x48061_data::CurrentProgramData::getInstance().clearSelection();
-        ApplicationUndoManager::getInstance().clearUndoHistory();
-        library().initialise();
-    }
-
-    static void fillLibrary()
-    {
-        library().initialise();
-
-        for (int i = 0; i < 100; ++i)
-        {
-            auto& program = library().getProgram (i);
-            program.setName ("Prog " + juce::String (i));
-            auto block = program.getBlock();
-            block[30] = (uint8_t) ((i % 3) << 6);
-            block[31] = (uint8_t) (((i + 1) % 3) << 6);
-            block[42] = (uint8_t) (i % 79);
-            block[38] = (uint8_t) (i < 23 ? i : 128 + i % 12);
-            program.setBlock (block.data(), block.size());
-        }
-
-        library().getProgram (1).setName ("WWWWWWWWWWWW");
-    }
-
-    ProgramListComponent& openList()
-    {
-        auto& mainWindow = openWindow();
-        list = findChild<ProgramListComponent> (mainWindow);
-
-        if (list == nullptr)
-            throw std::runtime_error ("no program list in the main window");
-
-        test::runMessageLoopUntil ([this] { return getListBox().getRowHeight() == rowHeight && getListBox().isShowing(); });
-
-        // Keys go to the focused window, as they do for a user.
-        window->toFront (true);
-        test::runMessageLoopUntil ([this] { return window->getPeer() != nullptr && window->getPeer()->isFocused(); });
-        return *list;
-    }
-
-    ui::DraggableTableListBox& getListBox() { return list->getListBox(); }
-
-    /** A point in the middle of a row's cell, in list box coordinates. */
-    juce::Point<int> cellPoint (int row, int columnId, int dx = 0)
-    {
-        auto& listBox = getListBox();
-        const auto column = listBox.getHeader().getColumnPosition (listBox.getHeader().getIndexOfColumnId (columnId, true));
-        const auto y = headerHeight + row * rowHeight - listBox.getViewport()->getViewPositionY() + rowHeight / 2;
-        return { column.getX() + juce::jmin (30, column.getWidth() / 2) + dx, y };
-    }
-
-    void click (int row, int columnId, ModifierKeys keys = {})
-    {
-        getListBox().scrollToEnsureRowIsOnscreen (row);
-        clickWith (getListBox(), cellPoint (row, columnId), keys);
-        test::deliverPendingMessages();
-    }
-
-    ProgramListItemComponentWrapper& cell (int row, int columnId)
-    {
-        auto* wrapper = dynamic_cast<ProgramListItemComponentWrapper*> (getListBox().getCellComponent (columnId, row));
-
-        if (wrapper == nullptr)
-            throw std::runtime_error ("no cell component");
-
-        return *wrapper;
-    }
-
-    bool pressKey (const juce::KeyPress& key)
-    {
-        // Keys reach the focused component of the focused window. Without a
-        // window manager the test display hands the window its focus late.
-        auto& listBox = getListBox();
-
-        if (! listBox.hasKeyboardFocus (true))
-        {
-            window->toFront (true);
-            test::runMessageLoopUntil ([this] { return window->getPeer()->isFocused(); });
-            listBox.grabKeyboardFocus();
-        }
-
-        EXPECT_TRUE (listBox.hasKeyboardFocus (true));
-        const auto handled = test::pressKey (getListBox(), key);
-        test::deliverPendingMessages();
-        return handled;
-    }
-
-    /** The current program dumps (edit buffer) the synthesizer has received. */
-    int countProgramDumpsToTheEditBuffer()
-    {
-        int count = 0;
-
-        for (const auto& entry : synthesizer().getLog().getEntries())
-            if (! entry.sent && entry.bytes.size() > 300 && entry.bytes.size() > 6 && entry.bytes[6] == 0x40)
-                ++count;
-
-        return count;
-    }
-
-    static void invoke (int commandId)
-    {
-        EXPECT_TRUE (x48061_menu::ApplicationMenuManager::getInstance().getCommandManager().invokeDirectly (commandId, false)) << commandId;
-        test::deliverPendingMessages();
-    }
-
-    /** The widest name is drawn whole (narrowed at most to the label's
-        limit) inside its cell, so it never runs into the next column. */
-    void expectTheWidestNameFitsItsCell()
-    {
-        auto& label = cell (1, ProgramListView::nameColumn).getLabel();
-        const auto textArea = label.getBorderSize().subtractedFrom (label.getLocalBounds());
-        const auto textWidth = label.getFont().getStringWidthFloat (label.getText());
-        EXPECT_LE (textWidth * label.getMinimumHorizontalScale(), (float) textArea.getWidth());
-        EXPECT_LE (label.getParentComponent()->getRight(), getListBox().getHeader().getColumnPosition (1).getRight());
-    }
-
-
-    x48061_midi::ExchangeTimeouts::ScopedShorteningForTesting shortTimeouts { 200 };
-    x48061_midi::VirtualSynthesizer& synthesizer() { return ports->getSynthesizer(); }
-
-    std::optional<test::VirtualSynthesizerPorts> ports;
-    x48061_midi::HeadlessCommunicationPresenter presenter;
-    ProgramListComponent* list = nullptr;
-};
+using ProgramListTest = test::ProgramListFixture;
+constexpr int rowHeight = ProgramListTest::rowHeight;
+constexpr int headerHeight = ProgramListTest::headerHeight;
 
 TEST_F (ProgramListTest, ShowsTheHundredProgramsInSixColumns)
 {
@@ -739,13 +497,14 @@ TEST_F (ProgramListTest, ADragNearTheEdgesScrollsAndCtrlSwitchesTheFeedback)
     const auto row = listBox.getTargetRow();
     ASSERT_GE (row, 0);
     const auto rowTop = headerHeight + row * rowHeight - viewport.getViewPositionY();
-    auto picture = listBox.createComponentSnapshot (listBox.getLocalBounds());
+    // The marks lie over the list box, so the picture is of the whole list.
+    auto picture = list->createComponentSnapshot (list->getLocalBounds());
     const auto lineColour = picture.getPixelAt (300, listBox.getInsertIndex() * rowHeight + headerHeight - viewport.getViewPositionY());
-    EXPECT_EQ (lineColour.getARGB(), 0xff730303u);
+    EXPECT_EQ (lineColour.getARGB(), ProgramListColours::insertMarker);
 
     sendMouse (listBox, { 100, listBox.getHeight() / 2 }, held.withFlags (ModifierKeys::ctrlModifier));
-    picture = listBox.createComponentSnapshot (listBox.getLocalBounds());
-    EXPECT_NE (picture.getPixelAt (300, rowTop + rowHeight / 2), juce::Colours::black);
+    picture = list->createComponentSnapshot (list->getLocalBounds());
+    EXPECT_EQ (picture.getPixelAt (300, rowTop).getARGB(), ProgramListColours::copyTarget) << "the frame around the target row";
     test::writeSnapshot (*window, "ProgramListDragging");
 
     // Over the header: the fastest upward speed.

@@ -44,7 +44,7 @@ void PresetDataItem::itemSelectionChanged (bool isNowSelected)
         current.selectPresetProgram (presetIndex, programIndex);
 }
 
-juce::var PresetDataItem::getDragSourceDescription()
+juce::var PresetDataItem::describeSelectionForDrag()
 {
     std::vector<std::uint16_t> codes;
 

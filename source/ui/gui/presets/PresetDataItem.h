@@ -16,8 +16,9 @@ public:
     void paintItem (juce::Graphics& g, int width, int height) override;
     void itemSelectionChanged (bool isNowSelected) override;
     /** A ui::PresetDataDragItem of the selected programs of the whole list,
-        as a juce::var. */
-    juce::var getDragSourceDescription() override;
+        as a juce::var. The preset list starts the drags itself (with a
+        picture of all those programs), so the tree does not get it. */
+    juce::var describeSelectionForDrag();
 
     int getPresetIndex() const noexcept { return presetIndex; }
     int getProgramIndex() const noexcept { return programIndex; }

@@ -26,6 +26,7 @@ PresetListComponent::PresetListComponent()
     // The packs draw their own open/close boxes (PresetRootItem).
     tree.setOpenCloseButtonsVisible (false);
     addAndMakeVisible (tree);
+    tree.addMouseListener (this, true);
 
     rootItem = std::make_unique<RootItem>();
     tree.setRootItem (rootItem.get());
@@ -44,6 +45,7 @@ PresetListComponent::~PresetListComponent()
     if (auto* broadcaster = data::PresetDataChangeBroadcaster::getInstanceWithoutCreating())
         broadcaster->removeListener (this);
 
+    tree.removeMouseListener (this);
     rootItem->clearSubItems();
     tree.setRootItem (nullptr);
 }
@@ -56,6 +58,58 @@ void PresetListComponent::paint (juce::Graphics& g)
 void PresetListComponent::resized()
 {
     tree.setBounds (getLocalBounds());
+}
+
+void PresetListComponent::mouseDrag (const juce::MouseEvent& event)
+{
+    if (event.mods.isPopupMenu() || event.getDistanceFromDragStart() < dragThreshold || isDragAndDropActive())
+        return;
+
+    const auto press = event.getEventRelativeTo (&tree).getMouseDownPosition();
+    auto* pressed = dynamic_cast<PresetDataItem*> (tree.getItemAt (press.y));
+
+    if (pressed == nullptr || ! pressed->isSelected() || press.x < pressed->getItemPosition (true).getX())
+        return;
+
+    // The picture hangs from the pointer down and to the right, so that it
+    // leaves the mark on the program list's target row in sight.
+    const juce::Point<int> pointerAtCorner;
+    startDragging (pressed->describeSelectionForDrag(), &tree, juce::ScaledImage (createPictureOfSelectedPrograms()), true, &pointerAtCorner);
+}
+
+juce::Image PresetListComponent::createPictureOfSelectedPrograms()
+{
+    std::vector<PresetDataItem*> programs;
+    int width = 1;
+    int height = 0;
+
+    for (int i = 0; i < tree.getNumSelectedItems(); ++i)
+    {
+        if (auto* program = dynamic_cast<PresetDataItem*> (tree.getSelectedItem (i)))
+        {
+            programs.push_back (program);
+            width = juce::jmax (width, program->getItemPosition (true).getWidth());
+            height += juce::jmax (1, program->getItemHeight());
+        }
+    }
+
+    juce::Image picture (juce::Image::ARGB, width, juce::jmax (1, height), true);
+    juce::Graphics g (picture);
+    g.fillAll (treeBackground);
+
+    int y = 0;
+
+    for (auto* program : programs)
+    {
+        const auto itemHeight = juce::jmax (1, program->getItemHeight());
+        juce::Graphics::ScopedSaveState state (g);
+        g.setOrigin (0, y);
+        g.reduceClipRegion (0, 0, width, itemHeight);
+        program->paintItem (g, width, itemHeight);
+        y += itemHeight;
+    }
+
+    return picture;
 }
 
 void PresetListComponent::presetDataChanged()

@@ -18,6 +18,8 @@ class PresetListComponent : public juce::Component,
 public:
     static constexpr int initialWidth = 250;
     static constexpr int initialHeight = 500;
+    /** As the tree's own drags: the mouse moves this far before a drag. */
+    static constexpr int dragThreshold = 5;
 
     /** The hidden root of the tree; the packs are its children. */
     class RootItem : public juce::TreeViewItem
@@ -37,6 +39,12 @@ public:
     void preferencesDataChanged() override;
 
     juce::TreeView& getTreeView() noexcept { return tree; }
+
+    /** A drag on a selected program carries all selected programs. */
+    void mouseDrag (const juce::MouseEvent& event) override;
+
+    /** The selected programs one below the other, as the list shows them. */
+    juce::Image createPictureOfSelectedPrograms();
 
     /** The number of programs listed for a pack: its NumOfProg when that is
         1 to 100, otherwise 100. */

@@ -22,9 +22,7 @@ bool isDescriptionOfKind (const juce::var& description, const juce::String& kind
 ProgramListComponent::ProgramListComponent (x48061_ui::ProgramListView& viewToUse, ui::ProgramListControllerInterface& controllerToUse)
     : view (viewToUse),
       controller (controllerToUse),
-      listBox ("ProgramList", this, *this),
-      copyTargetColour (ProgramListColours::copyTarget),
-      insertMarkerColour (ProgramListColours::insertMarker)
+      listBox ("ProgramList", this, *this)
 {
     auto& header = listBox.getHeader();
 
@@ -40,6 +38,11 @@ ProgramListComponent::ProgramListComponent (x48061_ui::ProgramListView& viewToUs
     listBox.setColour (juce::ListBox::backgroundColourId, juce::Colour (ProgramListColours::listBackground));
     listBox.setMultipleSelectionEnabled (true);
     addAndMakeVisible (listBox);
+    dragMarks.setColours (juce::Colour (ProgramListColours::copyTarget), juce::Colour (ProgramListColours::insertMarker));
+    addAndMakeVisible (dragMarks);
+    // Every drag on the rows starts here, so that all of them carry the same
+    // picture and keep it under the marks.
+    listBox.addMouseListener (this, true);
 
     view.addListener (this);
     data::DataChangeBroadcaster::getInstance().addListener (this);
@@ -59,6 +62,7 @@ ProgramListComponent::~ProgramListComponent()
     if (auto* broadcaster = data::DataChangeBroadcaster::getInstanceWithoutCreating())
         broadcaster->removeListener (this);
 
+    listBox.removeMouseListener (this);
     view.removeListener (this);
 }
 
@@ -76,8 +80,7 @@ void ProgramListComponent::setDragDescriptions (const juce::String& programItem,
 
 void ProgramListComponent::setDragColours (juce::Colour copyTarget, juce::Colour insertMarker)
 {
-    copyTargetColour = copyTarget;
-    insertMarkerColour = insertMarker;
+    dragMarks.setColours (copyTarget, insertMarker);
 }
 
 void ProgramListComponent::paint (juce::Graphics& g)
@@ -88,6 +91,7 @@ void ProgramListComponent::paint (juce::Graphics& g)
 void ProgramListComponent::resized()
 {
     listBox.setBounds (getLocalBounds());
+    dragMarks.setBounds (listBox.getBounds());
 }
 
 bool ProgramListComponent::keyPressed (const juce::KeyPress& key)
@@ -118,29 +122,8 @@ bool ProgramListComponent::isCopyMode() const
 
 void ProgramListComponent::paintRowBackground (juce::Graphics& g, int row, int width, int height, bool selected)
 {
+    // The drag marks are drawn by dragMarks, above the drag picture.
     view.paintRowBackground (g, row, width, height, selected);
-
-    if (! listBox.isDragging())
-        return;
-
-    if (isCopyMode())
-    {
-        if (row == listBox.getTargetRow())
-        {
-            g.setColour (copyTargetColour);
-            g.fillRect (0, 0, width, height);
-        }
-
-        return;
-    }
-
-    const auto insertIndex = listBox.getInsertIndex();
-    g.setColour (insertMarkerColour);
-
-    if (row == insertIndex)
-        g.fillRect (0, 0, width, 2);
-    else if (insertIndex == getNumRows() && row == getNumRows() - 1)
-        g.fillRect (0, height - 2, width, 2);
 }
 
 void ProgramListComponent::paintCell (juce::Graphics& g, int row, int columnId, int width, int height, bool selected)
@@ -173,11 +156,6 @@ void ProgramListComponent::selectedRowsChanged (int)
 {
     publishSelection();
     controller.selectionChanged();
-}
-
-juce::var ProgramListComponent::getDragSourceDescription (const juce::SparseSet<int>&)
-{
-    return ui::ProgramListDragItem (getSelectedPrograms()).toVar();
 }
 
 void ProgramListComponent::dataChanged()
@@ -264,9 +242,10 @@ void ProgramListComponent::selectRows (const std::vector<int>& rows)
 
 void ProgramListComponent::cellMouseDown (int row, const juce::MouseEvent& event)
 {
-    // A press on a selected row may start dragging the whole selection, so
-    // it selects only when the mouse is released without a drag.
-    if (listBox.isRowSelected (row) && ! event.mods.isCtrlDown() && ! event.mods.isShiftDown())
+    // A press on a selected row may start dragging the whole selection (with
+    // Ctrl held, to copy it), so it selects only when the mouse is released
+    // without a drag.
+    if (listBox.isRowSelected (row))
     {
         deferredSelectionRow = row;
         return;
@@ -286,6 +265,19 @@ void ProgramListComponent::cellMouseUp (int row, const juce::MouseEvent& event)
 
 void ProgramListComponent::cellMouseDrag (int, const juce::MouseEvent& event)
 {
+    startDraggingRows (event);
+}
+
+void ProgramListComponent::mouseDrag (const juce::MouseEvent& event)
+{
+    const auto* rows = listBox.getViewport()->getViewedComponent();
+
+    if (rows != nullptr && rows->isParentOf (event.eventComponent))
+        startDraggingRows (event);
+}
+
+void ProgramListComponent::startDraggingRows (const juce::MouseEvent& event)
+{
     if (isDragAndDropActive())
         return;
 
@@ -298,9 +290,54 @@ void ProgramListComponent::cellMouseDrag (int, const juce::MouseEvent& event)
         return;
 
     deferredSelectionRow = -1;
-    auto* cell = event.eventComponent;
-    const auto image = juce::ScaledImage (cell->createComponentSnapshot (cell->getLocalBounds()));
-    startDragging (ui::ProgramListDragItem (selected).toVar(), cell, image);
+
+    // The picture's first line takes the pressed row's place under the
+    // mouse: where a copy puts the first program, and where a move inserts
+    // the block.
+    const auto press = event.getEventRelativeTo (&listBox).getMouseDownPosition();
+    const auto pressedRow = listBox.getRowContainingPosition (press.x, press.y);
+    const juce::Point<int> offset (-press.x, pressedRow >= 0 ? listBox.getRowPosition (pressedRow, true).getY() - press.y : 0);
+
+    // The list box is the source: the cells may be reused for other rows
+    // while the list scrolls under the drag.
+    startDragging (ui::ProgramListDragItem (selected).toVar(), &listBox, juce::ScaledImage (createPictureOfRows (selected)), false, &offset);
+    dragMarks.toFront (false);
+}
+
+juce::Image ProgramListComponent::createPictureOfRows (const std::vector<int>& rows)
+{
+    const auto width = juce::jmax (1, listBox.getVisibleContentWidth());
+    const auto rowHeight = listBox.getRowHeight();
+    juce::Image picture (juce::Image::ARGB, width, juce::jmax (1, (int) rows.size() * rowHeight), true);
+    juce::Graphics g (picture);
+    g.fillAll (juce::Colour (ProgramListColours::listBackground));
+
+    auto& header = listBox.getHeader();
+    const auto scrolledX = listBox.getViewport()->getViewPositionX();
+
+    for (size_t line = 0; line < rows.size(); ++line)
+    {
+        juce::Graphics::ScopedSaveState rowState (g);
+        g.setOrigin (0, (int) line * rowHeight);
+        g.reduceClipRegion (0, 0, width, rowHeight);
+        paintRowBackground (g, rows[line], width, rowHeight, true);
+
+        for (int column = 0; column < header.getNumColumns (true); ++column)
+        {
+            const auto area = header.getColumnPosition (column).withHeight (rowHeight) - juce::Point<int> (scrolledX, 0);
+            juce::Graphics::ScopedSaveState cellState (g);
+
+            if (! g.reduceClipRegion (area))
+                continue;
+
+            g.setOrigin (area.getPosition());
+            paintCell (g, rows[line], header.getColumnIdOfIndex (column, true), area.getWidth(), rowHeight, true);
+        }
+    }
+
+    // See-through, so that the rows under it can still be read.
+    picture.multiplyAllAlphas (0.9f);
+    return picture;
 }
 
 void ProgramListComponent::changeListenerCallback (juce::ChangeBroadcaster* source)

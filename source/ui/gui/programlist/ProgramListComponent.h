@@ -4,6 +4,7 @@
 #include "data/status/SelectedProgramStatusObserver.h"
 #include "ui/programlist/ProgramListControllerInterface.h"
 #include "ui/gui/programlist/DraggableTableListBox.h"
+#include "ui/gui/programlist/ProgramListDragMarks.h"
 #include "ui/gui/programlist/ProgramListView.h"
 
 /** The PROGRAM tab's table of the 100 library programs. It adapts the view
@@ -32,12 +33,19 @@ public:
     void setDragColours (juce::Colour copyTarget, juce::Colour insertMarker);
 
     ui::DraggableTableListBox& getListBox() noexcept { return listBox; }
+    const ProgramListDragMarks& getDragMarks() const noexcept { return dragMarks; }
+
+    /** A picture of the given rows one below the other, as the list shows
+        them selected, for the drag that carries them. */
+    juce::Image createPictureOfRows (const std::vector<int>& rows);
 
     void paint (juce::Graphics& g) override;
     void resized() override;
     /** F2 renames the selected program (the keys the list does not use itself
         come here). */
     bool keyPressed (const juce::KeyPress& key) override;
+    /** Drags on the rows, also on cells without a component, come here. */
+    void mouseDrag (const juce::MouseEvent& event) override;
 
     // juce::TableListBoxModel
     int getNumRows() override;
@@ -47,7 +55,6 @@ public:
     void selectedRowsChanged (int lastRowSelected) override;
     /** Return renames the selected program, as F2 does. */
     void returnKeyPressed (int lastRowSelected) override;
-    juce::var getDragSourceDescription (const juce::SparseSet<int>& selectedRows) override;
 
     // data::DataChangeObserver
     void dataChanged() override;
@@ -82,15 +89,15 @@ private:
     void publishSelection();
     void selectRows (const std::vector<int>& rows);
     bool isCopyMode() const;
+    void startDraggingRows (const juce::MouseEvent& event);
 
     x48061_ui::ProgramListView& view;
     ui::ProgramListControllerInterface& controller;
     ui::DraggableTableListBox listBox;
+    ProgramListDragMarks dragMarks { listBox, [this] { return isCopyMode(); } };
 
     juce::String programDragDescription { "ProgramListDragItem" };
     juce::String presetDragDescription { "PresetDataDragItem" };
-    juce::Colour copyTargetColour;
-    juce::Colour insertMarkerColour;
 
     DragKind dragKind = DragKind::none;
     int deferredSelectionRow = -1;

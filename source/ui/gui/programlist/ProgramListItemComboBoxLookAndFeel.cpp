@@ -2,6 +2,14 @@
 
 #include "ui/gui/fonts/FontLibrary.h"
 
+namespace
+{
+juce::Font columnFont()
+{
+    return ui::FontLibrary::getInstance().getFont ("ProgramListScaleSet");
+}
+} // namespace
+
 ProgramListItemComboBoxLookAndFeel::ProgramListItemComboBoxLookAndFeel()
 {
     setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
@@ -26,7 +34,13 @@ void ProgramListItemComboBoxLookAndFeel::drawComboBox (juce::Graphics& g, int wi
 
 juce::Font ProgramListItemComboBoxLookAndFeel::getComboBoxFont (juce::ComboBox&)
 {
-    return ui::FontLibrary::getInstance().getFont ("ProgramListScaleSet");
+    return columnFont();
+}
+
+juce::Font ProgramListItemComboBoxLookAndFeel::getLabelFont (juce::Label&)
+{
+    // The one label this look and feel draws is a box's text.
+    return columnFont();
 }
 
 void ProgramListItemComboBoxLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)

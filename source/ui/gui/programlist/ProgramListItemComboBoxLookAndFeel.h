@@ -13,4 +13,7 @@ public:
                        int buttonW, int buttonH, juce::ComboBox& box) override;
     juce::Font getComboBoxFont (juce::ComboBox& box) override;
     void positionComboBoxText (juce::ComboBox& box, juce::Label& label) override;
+    /** The box's text label paints in the column's font as it is now, also
+        when a new list size leaves the box as large as it was. */
+    juce::Font getLabelFont (juce::Label& label) override;
 };
