@@ -3,8 +3,8 @@
 #include "VirtualSynthesizerPorts.h"
 
 #include "application/PreferencesData.h"
-#include "application/PreferencesKeys.h"
-#include "application/gui/ApplicationCommandIds.h"
+#include "ui/preferences/PreferencesKeys.h"
+#include "ui/window/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
 #include "data/status/ActivePageStatus.h"
 #include "data/actions/ApplicationUndoManager.h"
