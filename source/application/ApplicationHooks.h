@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application/ShellFileOperations.h"
 #include "midi/discovery/MidiPortSettingsTarget.h"
+#include "ui/window/ShellFileOperations.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "application/DebugModeModel.h"
 #include "application/PreferencesData.h"
-#include "application/PreferencesKeys.h"
+#include "ui/preferences/PreferencesKeys.h"
 
 #include <iostream>
 

@@ -1,9 +1,10 @@
 #include "application/PreferencesData.h"
 
-#include "application/PreferencesKeys.h"
 #include "file/io/ApplicationDataFolder.h"
 #include "file/io/BoundedFileReader.h"
 #include "file/io/BoundedXmlParser.h"
+#include "ui/preferences/PreferencesKeys.h"
+#include "ui/preferences/ViewPreferences.h"
 
 #include <cstdio>
 #include <limits>
@@ -174,7 +175,7 @@ void PreferencesData::addStartupDefaults()
     setDefaultString (PreferencesKeys::midiOutPort, {});
     setDefaultString (PreferencesKeys::lastSavedFolder, {});
     setDefaultBool (PreferencesKeys::showPresetWindow, false);
-    setDefaultInt (PreferencesKeys::programListHeight, defaultProgramListHeight);
+    setDefaultInt (PreferencesKeys::programListHeight, ViewPreferences::defaultProgramListHeight);
 }
 
 juce::File PreferencesData::getFile()

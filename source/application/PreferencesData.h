@@ -18,7 +18,6 @@ namespace x48061_preferences
 class PreferencesData : public Singleton<PreferencesData>
 {
 public:
-    static constexpr int defaultProgramListHeight = 25;
     /** Added to the name of a file that could not be read, kept beside it. */
     static constexpr const char* damagedSuffix = ".damaged";
 

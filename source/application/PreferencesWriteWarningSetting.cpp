@@ -1,7 +1,7 @@
 #include "application/PreferencesWriteWarningSetting.h"
 
 #include "application/PreferencesData.h"
-#include "application/PreferencesKeys.h"
+#include "ui/preferences/PreferencesKeys.h"
 
 namespace x48061_preferences
 {

@@ -2,7 +2,7 @@
 #include "RecordingFileOperations.h"
 
 #include "application/ApplicationQuitFlow.h"
-#include "application/PreferencesKeys.h"
+#include "ui/preferences/PreferencesKeys.h"
 #include "application/gui/ApplicationStartupSequence.h"
 #include "ui/gui/fonts/FontLibrary.h"
 #include "data/library/DataCenter.h"

@@ -1,6 +1,6 @@
 #include "RecordingFileOperations.h"
 
-#include "application/FileDropProcessor.h"
+#include "ui/window/FileDropProcessor.h"
 #include "support/MessageLoop.h"
 #include "ui/window/ModalDialogState.h"
 

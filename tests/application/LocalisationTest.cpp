@@ -1,6 +1,6 @@
 #include "ScopedEnvironment.h"
 
-#include "application/CurrentLanguageModel.h"
+#include "ui/language/CurrentLanguageModel.h"
 #include "data/text/CBWXResource.h"
 #include "data/text/DisplayLanguage.h"
 

@@ -1,10 +1,10 @@
 #include "PreferencesTestFolder.h"
 
 #include "application/PreferencesData.h"
-#include "application/PreferencesDataChangeBroadcaster.h"
-#include "application/PreferencesKeys.h"
+#include "ui/preferences/PreferencesDataChangeBroadcaster.h"
+#include "ui/preferences/PreferencesKeys.h"
 #include "ui/gui/fonts/FontLibrary.h"
-#include "application/gui/PreferencesDataUpdater.h"
+#include "ui/gui/preferences/PreferencesDataUpdater.h"
 #include "support/MessageLoop.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 
 #include "application/DebugModeModel.h"
 #include "application/PreferencesTestFolder.h"
-#include "application/gui/ApplicationCommandIds.h"
+#include "ui/window/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
 #include "application/gui/FileDialogProcessor.h"
 #include "data/actions/ApplicationUndoManager.h"

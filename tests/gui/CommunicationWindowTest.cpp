@@ -1,11 +1,11 @@
 #include "SynthesizerCommandFixture.h"
 
 #include "application/PreferencesData.h"
-#include "application/PreferencesKeys.h"
+#include "ui/preferences/PreferencesKeys.h"
 #include "application/PreferencesTestFolder.h"
 #include "application/RecordingFileOperations.h"
 #include "application/PreferencesWriteWarningSetting.h"
-#include "application/gui/ApplicationCommandIds.h"
+#include "ui/window/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
 #include "application/gui/DialogCommunicationPresenter.h"
 #include "application/gui/TerminationRequestFlow.h"

@@ -1,6 +1,6 @@
 #include "SynthesizerCommandFixture.h"
 
-#include "application/gui/ApplicationCommandIds.h"
+#include "ui/window/ApplicationCommandIds.h"
 #include "support/MessageLoop.h"
 #include "ui/window/ModalDialogState.h"
 #include "ui/gui/dialogs/ConnectionCheckComponent.h"

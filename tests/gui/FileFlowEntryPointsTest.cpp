@@ -2,7 +2,7 @@
 
 #include "application/ApplicationStartupProcess.h"
 #include "application/CommandLineProcessor.h"
-#include "application/gui/ApplicationCommandIds.h"
+#include "ui/window/ApplicationCommandIds.h"
 #include "data/library/PresetData.h"
 #include "file/io/FileResultCodes.h"
 #include "file/presets/PresetFileWriter.h"

@@ -12,7 +12,7 @@
 #include "file/library/TuneScaleFileReader.h"
 #include "file/library/TuneScaleFileWriter.h"
 #include "support/ToneDrafterTestFile.h"
-#include "application/gui/ApplicationCommandIds.h"
+#include "ui/window/ApplicationCommandIds.h"
 #include "ui/window/ModalDialogScope.h"
 #include "ui/gui/tuning/TuningImportComponent.h"
 

@@ -1,4 +1,4 @@
-#include "application/CurrentLanguageModel.h"
+#include "ui/language/CurrentLanguageModel.h"
 #include "application/gui/ApplicationTypeface.h"
 #include "ui/gui/fonts/FontLibrary.h"
 

@@ -1,7 +1,7 @@
 #include "GuiTestSupport.h"
 
 #include "data/text/CBWXResource.h"
-#include "application/CurrentLanguageModel.h"
+#include "ui/language/CurrentLanguageModel.h"
 #include "application/gui/ApplicationTypeface.h"
 #include "ui/gui/fonts/FontLibrary.h"
 #include "ui/gui/fonts/OutlineTypefaceLookAndFeel.h"

@@ -3,7 +3,7 @@
 
 #include "application/FileAccessProcessor.h"
 #include "application/PreferencesData.h"
-#include "application/PreferencesDataChangeBroadcaster.h"
+#include "ui/preferences/PreferencesDataChangeBroadcaster.h"
 #include "data/status/DataEditStatus.h"
 #include "data/status/LastSavedFileStatus.h"
 #include "data/status/SelectedProgramStatus.h"

@@ -1,10 +1,10 @@
 #include "GuiTestSupport.h"
 
 #include "application/PreferencesData.h"
-#include "application/PreferencesDataChangeBroadcaster.h"
-#include "application/PreferencesKeys.h"
+#include "ui/preferences/PreferencesDataChangeBroadcaster.h"
+#include "ui/preferences/PreferencesKeys.h"
 #include "application/PreferencesTestFolder.h"
-#include "application/gui/ApplicationCommandIds.h"
+#include "ui/window/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
 #include "ui/gui/fonts/FontLibrary.h"
 #include "ui/gui/preferences/PreferencesDialog.h"

@@ -3,7 +3,7 @@
 #include "GuiTestSupport.h"
 
 #include "application/PreferencesData.h"
-#include "application/PreferencesKeys.h"
+#include "ui/preferences/PreferencesKeys.h"
 #include "application/gui/ApplicationMenuManager.h"
 #include "data/actions/ApplicationUndoManager.h"
 #include "data/current/CurrentProgramData.h"

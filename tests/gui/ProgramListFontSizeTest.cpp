@@ -1,8 +1,8 @@
 #include "ProgramListFixture.h"
 
 #include "application/PreferencesData.h"
-#include "application/PreferencesKeys.h"
-#include "application/gui/PreferencesDataUpdater.h"
+#include "ui/preferences/PreferencesKeys.h"
+#include "ui/gui/preferences/PreferencesDataUpdater.h"
 #include "support/MessageLoop.h"
 #include "ui/gui/fonts/FontLibrary.h"
 

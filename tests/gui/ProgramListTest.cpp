@@ -2,7 +2,7 @@
 #include "PresetDragSource.h"
 #include "ProgramListFixture.h"
 
-#include "application/gui/ApplicationCommandIds.h"
+#include "ui/window/ApplicationCommandIds.h"
 #include "data/status/ActivePageStatus.h"
 #include "data/actions/ApplicationUndoManager.h"
 #include "data/current/CurrentProgramData.h"

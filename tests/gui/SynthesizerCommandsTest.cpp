@@ -1,7 +1,7 @@
 #include "SynthesizerCommandFixture.h"
 
 #include "application/PreferencesTestFolder.h"
-#include "application/gui/ApplicationCommandIds.h"
+#include "ui/window/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
 #include "data/actions/ApplicationUndoManager.h"
 #include "data/library/DataCenter.h"

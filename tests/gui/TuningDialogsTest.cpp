@@ -1,6 +1,6 @@
 #include "TuningPageFixture.h"
 
-#include "application/gui/ApplicationCommandIds.h"
+#include "ui/window/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
 #include "data/actions/ApplicationUndoManager.h"
 #include "data/records/ProgramTuning.h"

@@ -1,8 +1,9 @@
 #include "ScreenshotSession.h"
 
-#include "application/CurrentLanguageModel.h"
+#include "ui/language/CurrentLanguageModel.h"
 #include "application/JapaneseUiTranslation.h"
 #include "application/PreferencesData.h"
+#include "application/StoredViewPreferences.h"
 #include "application/gui/ApplicationMenuManager.h"
 #include "application/gui/ApplicationTypeface.h"
 #include "ui/gui/fonts/FontLibrary.h"
@@ -19,6 +20,10 @@ void startLanguageAndModel (const juce::File& preferencesFolder)
     using x48061_application::CurrentLanguageModel;
 
     x48061_preferences::PreferencesData::setFolderOverride (preferencesFolder);
+
+    // The windows keep their values in the preferences, as in the application.
+    static x48061_preferences::StoredViewPreferences viewPreferences;
+    x48061_preferences::ViewPreferences::setCurrent (&viewPreferences);
     CurrentLanguageModel::getInstance().detectLanguage();
     x48061_application::ApplicationTypeface::apply();
     ui::FontLibrary::getInstance().registerNamedFonts();

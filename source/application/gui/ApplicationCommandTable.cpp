@@ -1,7 +1,7 @@
 #include "application/gui/ApplicationCommandTable.h"
 
 #include "data/text/CBWXResource.h"
-#include "application/gui/ApplicationCommandIds.h"
+#include "ui/window/ApplicationCommandIds.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "application/gui/ApplicationCommandFlows.h"
-#include "application/gui/ApplicationCommandIds.h"
 #include "application/gui/ApplicationCommandTable.h"
 #include "ui/gui/debug/DebugWindow.h"
+#include "ui/window/ApplicationCommandIds.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

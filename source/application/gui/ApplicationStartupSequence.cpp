@@ -1,20 +1,21 @@
 #include "application/gui/ApplicationStartupSequence.h"
 
 #include "application/CommandLineProcessor.h"
-#include "application/CurrentLanguageModel.h"
 #include "application/DebugModeModel.h"
 #include "application/JapaneseUiTranslation.h"
 #include "application/PreferencesData.h"
-#include "application/PreferencesDataChangeBroadcaster.h"
-#include "application/PreferencesKeys.h"
+#include "application/StoredViewPreferences.h"
 #include "application/gui/ApplicationTypeface.h"
-#include "ui/gui/fonts/FontLibrary.h"
-#include "application/gui/PreferencesDataUpdater.h"
 #include "data/actions/ApplicationUndoManager.h"
-#include "data/text/CBWXResource.h"
 #include "data/library/DataCenter.h"
+#include "data/text/CBWXResource.h"
+#include "ui/gui/fonts/FontLibrary.h"
 #include "ui/gui/images/ApplicationImages.h"
+#include "ui/gui/preferences/PreferencesDataUpdater.h"
 #include "ui/gui/window/HeaderComponent.h"
+#include "ui/language/CurrentLanguageModel.h"
+#include "ui/preferences/PreferencesDataChangeBroadcaster.h"
+#include "ui/preferences/PreferencesKeys.h"
 #include "ui/window/ModalDialogState.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -124,6 +125,12 @@ void ApplicationStartupSequence::createSharedObjects (ApplicationHooks& hooks)
     CBWXResource::getInstance();
     call (hooks.createMidiDeviceManager);
     PreferencesData::getInstance();
+
+    // Lives to the end of the process: views write their places as the
+    // shared objects go at shutdown.
+    static x48061_preferences::StoredViewPreferences viewPreferences;
+    x48061_preferences::ViewPreferences::setCurrent (&viewPreferences);
+
     application::PreferencesDataChangeBroadcaster::getInstance();
     x48061_data::DataCenter::getInstance();
     DebugModeModel::getInstance();

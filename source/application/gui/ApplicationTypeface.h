@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application/CurrentLanguageModel.h"
 #include "ui/gui/fonts/OutlineFaceCache.h"
+#include "ui/language/CurrentLanguageModel.h"
 
 #include <juce_core/juce_core.h>
 

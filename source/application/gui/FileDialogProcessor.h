@@ -1,9 +1,9 @@
 #pragma once
 
 #include "application/FileAccessProcessor.h"
-#include "application/ShellFileOperations.h"
 #include "application/gui/FilePicker.h"
 #include "data/library/PresetInformation.h"
+#include "ui/window/ShellFileOperations.h"
 
 #include <functional>
 #include <initializer_list>

@@ -1,14 +1,14 @@
 #include "ui/gui/preferences/PreferencesDialog.h"
 
-#include "application/PreferencesData.h"
-#include "application/PreferencesKeys.h"
-#include "application/gui/PreferencesDataUpdater.h"
-#include "ui/gui/preferences/PreferencesEditComponent.h"
 #include "data/text/CBWXResource.h"
 #include "midi/discovery/MidiDeviceManager.h"
 #include "midi/port/MidiServiceRegistry.h"
-#include "ui/window/ModalDialogScope.h"
 #include "ui/gui/dialogs/ModalDialogWindow.h"
+#include "ui/gui/preferences/PreferencesDataUpdater.h"
+#include "ui/gui/preferences/PreferencesEditComponent.h"
+#include "ui/preferences/PreferencesKeys.h"
+#include "ui/preferences/ViewPreferences.h"
+#include "ui/window/ModalDialogScope.h"
 
 #include <iostream>
 
@@ -95,7 +95,7 @@ int PreferencesDialog::show (midi::MidiDeviceManager& deviceManager)
 
 void PreferencesDialog::applyConfirmedPreferences (midi::MidiDeviceManager& deviceManager)
 {
-    PreferencesData::getInstance().save();
+    ViewPreferences::getCurrent().save();
 
     const auto previousChoice = getPortChoice (deviceManager);
     const PreferencesDataUpdater updater;

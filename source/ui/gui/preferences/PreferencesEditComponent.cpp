@@ -1,18 +1,18 @@
 #include "ui/gui/preferences/PreferencesEditComponent.h"
 
-#include "application/PreferencesData.h"
-#include "application/PreferencesDataChangeBroadcaster.h"
-#include "application/PreferencesKeys.h"
 #include "data/text/CBWXResource.h"
 #include "ui/gui/dialogs/ModalDialogWindow.h"
+#include "ui/preferences/PreferencesDataChangeBroadcaster.h"
+#include "ui/preferences/PreferencesKeys.h"
+#include "ui/preferences/ViewPreferences.h"
 
 namespace
 {
 namespace Keys = x48061_preferences::PreferencesKeys;
 
-x48061_preferences::PreferencesData& preferences()
+x48061_preferences::ViewPreferences& preferences()
 {
-    return x48061_preferences::PreferencesData::getInstance();
+    return x48061_preferences::ViewPreferences::getCurrent();
 }
 
 juce::String text (const char* key)
@@ -40,7 +40,7 @@ const juce::Rectangle<int> cancelBounds { 432, 278, 94, 24 };
 PreferencesEditComponent::PreferencesEditComponent (const juce::StringArray& inputPortNames, const juce::StringArray& outputPortNames)
     : inputNames (inputPortNames),
       outputNames (outputPortNames),
-      rowHeightAtOpening (preferences().getInt (Keys::programListHeight, x48061_preferences::PreferencesData::defaultProgramListHeight))
+      rowHeightAtOpening (preferences().getInt (Keys::programListHeight, x48061_preferences::ViewPreferences::defaultProgramListHeight))
 {
     setLookAndFeel (&lookAndFeel);
     setWantsKeyboardFocus (true);

@@ -1,10 +1,10 @@
 #include "ui/gui/presets/PresetListComponent.h"
 
-#include "application/PreferencesDataChangeBroadcaster.h"
 #include "data/library/DataCenter.h"
 #include "data/status/PresetDataChangeBroadcaster.h"
 #include "ui/gui/presets/PresetDataItem.h"
 #include "ui/gui/presets/PresetRootItem.h"
+#include "ui/preferences/PreferencesDataChangeBroadcaster.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application/PreferencesDataChangeBroadcasterObserver.h"
 #include "data/status/PresetDataChangeBroadcasterObserver.h"
+#include "ui/preferences/PreferencesDataChangeBroadcasterObserver.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

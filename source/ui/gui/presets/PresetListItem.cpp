@@ -1,8 +1,8 @@
 #include "ui/gui/presets/PresetListItem.h"
 
-#include "application/PreferencesData.h"
-#include "application/PreferencesKeys.h"
 #include "ui/gui/fonts/FontLibrary.h"
+#include "ui/preferences/PreferencesKeys.h"
+#include "ui/preferences/ViewPreferences.h"
 
 namespace
 {
@@ -11,7 +11,7 @@ const juce::Colour textColour { 0xffffffff };
 
 int PresetListItem::getItemHeight() const
 {
-    return x48061_preferences::PreferencesData::getInstance().getInt (x48061_preferences::PreferencesKeys::programListHeight, 0);
+    return x48061_preferences::ViewPreferences::getCurrent().getInt (x48061_preferences::PreferencesKeys::programListHeight, 0);
 }
 
 void PresetListItem::paintText (juce::Graphics& g, int width, int height, const juce::String& text)

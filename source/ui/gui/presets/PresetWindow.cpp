@@ -1,18 +1,18 @@
 #include "ui/gui/presets/PresetWindow.h"
 
-#include "application/PreferencesData.h"
-#include "application/PreferencesKeys.h"
 #include "data/text/CBWXResource.h"
 #include "ui/gui/presets/PresetListComponent.h"
 #include "ui/gui/presets/PresetWindowManager.h"
 #include "ui/gui/window/ScreenFittedSize.h"
 #include "ui/gui/window/WindowPlacement.h"
+#include "ui/preferences/PreferencesKeys.h"
+#include "ui/preferences/ViewPreferences.h"
 
 namespace x48061_ui
 {
 namespace
 {
-using x48061_preferences::PreferencesData;
+using x48061_preferences::ViewPreferences;
 namespace PreferencesKeys = x48061_preferences::PreferencesKeys;
 
 const juce::Colour windowColour { 0xff111111 };
@@ -44,7 +44,7 @@ PresetWindow::PresetWindow (juce::KeyListener* keys)
 
 PresetWindow::~PresetWindow()
 {
-    auto& preferences = PreferencesData::getInstance();
+    auto& preferences = ViewPreferences::getCurrent();
     preferences.setInt (PreferencesKeys::presetWindowPositionX, rememberedBounds.getX());
     preferences.setInt (PreferencesKeys::presetWindowPositionY, rememberedBounds.getY());
     preferences.setInt (PreferencesKeys::presetWindowWidth, rememberedBounds.getWidth());
@@ -59,7 +59,7 @@ PresetWindow::~PresetWindow()
 
 void PresetWindow::restoreBounds()
 {
-    const auto& preferences = PreferencesData::getInstance();
+    const auto& preferences = ViewPreferences::getCurrent();
     const auto x = preferences.getInt (PreferencesKeys::presetWindowPositionX, -1);
     const auto y = preferences.getInt (PreferencesKeys::presetWindowPositionY, -1);
     const auto placed = x >= 0 && y >= 0 ? std::optional<juce::Point<int>> ({ x, y }) : std::nullopt;

@@ -1,7 +1,7 @@
 #include "ui/gui/presets/PresetWindowManager.h"
 
-#include "application/PreferencesData.h"
-#include "application/PreferencesKeys.h"
+#include "ui/preferences/PreferencesKeys.h"
+#include "ui/preferences/ViewPreferences.h"
 
 namespace x48061_ui
 {
@@ -9,7 +9,7 @@ namespace
 {
 void recordWindowOpen (bool open)
 {
-    x48061_preferences::PreferencesData::getInstance().setBool (x48061_preferences::PreferencesKeys::showPresetWindow, open);
+    x48061_preferences::ViewPreferences::getCurrent().setBool (x48061_preferences::PreferencesKeys::showPresetWindow, open);
 }
 } // namespace
 

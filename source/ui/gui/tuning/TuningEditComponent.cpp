@@ -2,9 +2,10 @@
 
 #include "data/status/SelectedTuningSlot.h"
 #include "midi/live/MidiNoteReceiveTask.h"
-#include "ui/window/ModalDialogState.h"
-#include "ui/tuning/TuningEntryDisplay.h"
 #include "ui/gui/images/ApplicationImages.h"
+#include "ui/tuning/TuningEntryDisplay.h"
+#include "ui/window/ApplicationCommandIds.h"
+#include "ui/window/ModalDialogState.h"
 
 namespace
 {
@@ -198,9 +199,9 @@ void TuningEditComponent::makeButtons (juce::ApplicationCommandManager& commandM
     // These three go through the command manager, so that the commands'
     // enabling rules hold for them as for the menu.
     const std::pair<juce::TextButton*, int> commandButtons[] = {
-        { &receiveButton, receiveTuningCommand },
-        { &writeButton, writeTuningCommand },
-        { &templateButton, loadTuningTemplateCommand },
+        { &receiveButton, x48061_menu::CommandIds::receiveTuning },
+        { &writeButton, x48061_menu::CommandIds::writeTuning },
+        { &templateButton, x48061_menu::CommandIds::loadTuningTemplate },
     };
 
     for (const auto& [button, commandId] : commandButtons)

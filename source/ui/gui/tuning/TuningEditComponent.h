@@ -38,10 +38,6 @@ public:
     static constexpr int numOctaves = x48061_ui::TuningEditModel::numScalePages;
     static constexpr int numKeys = 128;
 
-    static constexpr int receiveTuningCommand = 30;
-    static constexpr int writeTuningCommand = 31;
-    static constexpr int loadTuningTemplateCommand = 17;
-
     explicit TuningEditComponent (juce::ApplicationCommandManager& commandManager);
     ~TuningEditComponent() override;
 

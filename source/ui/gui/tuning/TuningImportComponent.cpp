@@ -2,8 +2,9 @@
 
 #include "data/text/CBWXResource.h"
 #include "file/scala/ScalaDataImporter.h"
-#include "ui/window/ModalDialogScope.h"
 #include "ui/gui/dialogs/ModalDialogWindow.h"
+#include "ui/window/ApplicationCommandIds.h"
+#include "ui/window/ModalDialogScope.h"
 
 void TuningImportComponent::showDialog (CommandRunner runCommand)
 {
@@ -70,9 +71,9 @@ void TuningImportComponent::buttonClicked (juce::Button* button)
     }
 
     if (button == &importMapButton && runCommand != nullptr)
-        runCommand (importMapCommand);
+        runCommand (x48061_menu::CommandIds::importMap);
     else if (button == &importScalaButton && runCommand != nullptr)
-        runCommand (importScalaCommand);
+        runCommand (x48061_menu::CommandIds::importScala);
     else if (button == &clearMapButton)
         x48061_file::ScalaDataImporter::resetMap();
 

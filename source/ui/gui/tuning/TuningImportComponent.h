@@ -17,8 +17,6 @@ class TuningImportComponent : public juce::Component,
 public:
     static constexpr int width = 470;
     static constexpr int height = 144;
-    static constexpr int importScalaCommand = 10;
-    static constexpr int importMapCommand = 11;
 
     using CommandRunner = std::function<void (int commandId)>;
 

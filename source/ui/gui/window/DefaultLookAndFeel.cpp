@@ -1,8 +1,8 @@
 #include "ui/gui/window/DefaultLookAndFeel.h"
 
-#include "application/CurrentLanguageModel.h"
 #include "ui/gui/fonts/FontLibrary.h"
 #include "ui/gui/window/FocusMark.h"
+#include "ui/language/CurrentLanguageModel.h"
 
 #include <cmath>
 

@@ -1,11 +1,12 @@
 #include "ui/gui/window/HeaderComponent.h"
 
-#include "ui/gui/fonts/FontLibrary.h"
 #include "data/current/CurrentProgramData.h"
 #include "data/status/DataChangeBroadcaster.h"
-#include "ui/programlist/ProgramDisplayText.h"
+#include "ui/gui/fonts/FontLibrary.h"
 #include "ui/gui/images/ApplicationImages.h"
 #include "ui/gui/images/ImageAtSize.h"
+#include "ui/programlist/ProgramDisplayText.h"
+#include "ui/window/ApplicationCommandIds.h"
 
 namespace
 {
@@ -27,8 +28,8 @@ HeaderComponent::HeaderComponent (juce::ApplicationCommandManager& commandManage
     programDisplay.setBounds (programDisplayBounds);
     addAndMakeVisible (programDisplay);
 
-    setUpButton (writeAllButton, "WRITE ALL", writeAllCommand, commandManager);
-    setUpButton (receiveAllButton, "RECEIVE ALL", receiveAllCommand, commandManager);
+    setUpButton (writeAllButton, "WRITE ALL", x48061_menu::CommandIds::writeAll, commandManager);
+    setUpButton (receiveAllButton, "RECEIVE ALL", x48061_menu::CommandIds::receiveAll, commandManager);
 
     x48061_data::CurrentProgramData::getInstance().addListener (this);
     data::DataChangeBroadcaster::getInstance().addListener (this);

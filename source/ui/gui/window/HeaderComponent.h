@@ -16,9 +16,6 @@ class HeaderComponent : public juce::Component,
                         public data::DataChangeObserver
 {
 public:
-    static constexpr int receiveAllCommand = 26;
-    static constexpr int writeAllCommand = 27;
-
     explicit HeaderComponent (juce::ApplicationCommandManager& commandManager);
     ~HeaderComponent() override;
 

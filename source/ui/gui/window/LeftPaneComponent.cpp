@@ -1,11 +1,11 @@
 #include "ui/gui/window/LeftPaneComponent.h"
 
-#include "application/PreferencesData.h"
-#include "application/PreferencesDataChangeBroadcaster.h"
-#include "application/PreferencesKeys.h"
 #include "ui/drag/PresetDataDragItem.h"
 #include "ui/drag/ProgramListDragItem.h"
 #include "ui/gui/programlist/ProgramListColours.h"
+#include "ui/preferences/PreferencesDataChangeBroadcaster.h"
+#include "ui/preferences/PreferencesKeys.h"
+#include "ui/preferences/ViewPreferences.h"
 
 LeftPaneComponent::LeftPaneComponent()
 {
@@ -34,8 +34,8 @@ void LeftPaneComponent::resized()
 
 void LeftPaneComponent::preferencesDataChanged()
 {
-    rowHeight = x48061_preferences::PreferencesData::getInstance().getInt (x48061_preferences::PreferencesKeys::programListHeight, 0);
+    rowHeight = x48061_preferences::ViewPreferences::getCurrent().getInt (x48061_preferences::PreferencesKeys::programListHeight, 0);
     // Start-up always stores the preference; without it the rows keep a
     // readable height rather than shrinking to one pixel.
-    programList.setRowHeight (rowHeight > 0 ? rowHeight : x48061_preferences::PreferencesData::defaultProgramListHeight);
+    programList.setRowHeight (rowHeight > 0 ? rowHeight : x48061_preferences::ViewPreferences::defaultProgramListHeight);
 }

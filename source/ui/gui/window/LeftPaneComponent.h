@@ -1,10 +1,10 @@
 #pragma once
 
-#include "application/PreferencesDataChangeBroadcasterObserver.h"
-#include "ui/programlist/ProgramListController.h"
 #include "ui/gui/programlist/ProgramListComponent.h"
 #include "ui/gui/programlist/ProgramListLookAndFeel.h"
 #include "ui/gui/programlist/ProgramListView.h"
+#include "ui/preferences/PreferencesDataChangeBroadcasterObserver.h"
+#include "ui/programlist/ProgramListController.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

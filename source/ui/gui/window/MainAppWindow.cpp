@@ -1,17 +1,17 @@
 #include "ui/gui/window/MainAppWindow.h"
 
-#include "application/PreferencesData.h"
-#include "application/PreferencesKeys.h"
 #include "data/status/DataEditStatus.h"
 #include "data/status/LastSavedFileStatus.h"
-#include "ui/window/MainWindowTitle.h"
 #include "ui/gui/window/ScreenFittedSize.h"
 #include "ui/gui/window/TooltipWindowManager.h"
 #include "ui/gui/window/WindowPlacement.h"
+#include "ui/preferences/PreferencesKeys.h"
+#include "ui/preferences/ViewPreferences.h"
+#include "ui/window/MainWindowTitle.h"
 
 namespace
 {
-using x48061_preferences::PreferencesData;
+using x48061_preferences::ViewPreferences;
 namespace PreferencesKeys = x48061_preferences::PreferencesKeys;
 
 const juce::Colour windowColour { 0xffd3d3d3 };
@@ -52,7 +52,7 @@ MainAppWindow::MainAppWindow (const x48061_ui::MainWindowConnections& connection
 
 MainAppWindow::~MainAppWindow()
 {
-    auto& preferences = PreferencesData::getInstance();
+    auto& preferences = ViewPreferences::getCurrent();
     preferences.setInt (PreferencesKeys::mainWindowPositionX, rememberedBounds.getX());
     preferences.setInt (PreferencesKeys::mainWindowPositionY, rememberedBounds.getY());
     preferences.setInt (PreferencesKeys::mainWindowWidth, rememberedBounds.getWidth());
@@ -80,7 +80,7 @@ MainAppWindow::~MainAppWindow()
 
 void MainAppWindow::restoreBounds()
 {
-    const auto& preferences = PreferencesData::getInstance();
+    const auto& preferences = ViewPreferences::getCurrent();
     const auto x = preferences.getInt (PreferencesKeys::mainWindowPositionX, -1);
     const auto y = preferences.getInt (PreferencesKeys::mainWindowPositionY, -1);
     const auto height = preferences.getInt (PreferencesKeys::mainWindowHeight, getHeight());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application/ShellFileOperations.h"
+#include "ui/window/ShellFileOperations.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

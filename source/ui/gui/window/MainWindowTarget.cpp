@@ -1,7 +1,7 @@
 #include "ui/gui/window/MainWindowTarget.h"
 
-#include "application/FileDropProcessor.h"
 #include "data/status/SelectedProgramStatus.h"
+#include "ui/window/FileDropProcessor.h"
 
 namespace x48061_ui
 {

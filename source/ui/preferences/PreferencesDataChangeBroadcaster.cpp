@@ -1,4 +1,4 @@
-#include "application/PreferencesDataChangeBroadcaster.h"
+#include "ui/preferences/PreferencesDataChangeBroadcaster.h"
 
 namespace application
 {

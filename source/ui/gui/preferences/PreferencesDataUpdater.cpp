@@ -1,15 +1,15 @@
-#include "application/gui/PreferencesDataUpdater.h"
+#include "ui/gui/preferences/PreferencesDataUpdater.h"
 
-#include "application/PreferencesData.h"
-#include "application/PreferencesDataChangeBroadcaster.h"
-#include "application/PreferencesKeys.h"
 #include "ui/gui/fonts/FontLibrary.h"
+#include "ui/preferences/PreferencesDataChangeBroadcaster.h"
+#include "ui/preferences/PreferencesKeys.h"
+#include "ui/preferences/ViewPreferences.h"
 
 namespace x48061_preferences
 {
 void PreferencesDataUpdater::applyMidiPortSettings (midi::MidiPortSettingsTarget& deviceManager) const
 {
-    const auto& preferences = PreferencesData::getInstance();
+    const auto& preferences = ViewPreferences::getCurrent();
 
     if (preferences.getBool (PreferencesKeys::midiPortAutoScan, true))
     {
@@ -24,7 +24,7 @@ void PreferencesDataUpdater::applyMidiPortSettings (midi::MidiPortSettingsTarget
 
 void PreferencesDataUpdater::applyListSizes() const
 {
-    const auto rowHeight = PreferencesData::getInstance().getInt (PreferencesKeys::programListHeight, 0);
+    const auto rowHeight = ViewPreferences::getCurrent().getInt (PreferencesKeys::programListHeight, 0);
     const auto fontHeight = (float) (int) (rowHeight * 0.6);
 
     auto& fonts = ui::FontLibrary::getInstance();

@@ -1,4 +1,4 @@
-#include "application/FileDropProcessor.h"
+#include "ui/window/FileDropProcessor.h"
 
 #include "file/library/LibraryFileNames.h"
 #include "ui/window/ModalDialogState.h"

@@ -1,4 +1,4 @@
-#include "application/CurrentLanguageModel.h"
+#include "ui/language/CurrentLanguageModel.h"
 
 #include "data/text/CBWXResource.h"
 

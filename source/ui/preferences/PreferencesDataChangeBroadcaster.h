@@ -1,8 +1,8 @@
 #pragma once
 
-#include "application/PreferencesDataChangeBroadcasterObserver.h"
 #include "data/library/ListenerHolder.h"
 #include "data/library/Singleton.h"
+#include "ui/preferences/PreferencesDataChangeBroadcasterObserver.h"
 
 #include <juce_events/juce_events.h>
 

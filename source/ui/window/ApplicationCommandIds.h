@@ -3,7 +3,8 @@
 namespace x48061_menu
 {
 /** The ids of the application's commands. They are part of the interface:
-    the header buttons and the end of start-up invoke commands by id. */
+    the header's and the tuning page's buttons, the Scala import dialog and
+    the end of start-up invoke commands by id. */
 namespace CommandIds
 {
 inline constexpr int newLibrary = 1;
