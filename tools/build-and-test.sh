@@ -54,6 +54,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 stage "install dependencies" tools/install-dependencies.sh
 stage "layer check" tools/check-layers
+stage "format check" tools/check-format
 stage "configure" cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=Release
 stage "build" cmake --build build/ci -j "${jobs}"
 stage "test" run_tests build/ci

@@ -8,7 +8,7 @@ packages=(
     libx11-dev libxtst-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xclip zenity xdotool openbox fonts-dejavu-core fonts-dejavu-extra fonts-ipafont-gothic
-    unzip python3 locales gdb
+    unzip python3 locales gdb clang-format
     qemu-system-x86 busybox-static kmod cpio xz-utils zstd
 )
 
