@@ -528,7 +528,8 @@ juce::Image writeErrorScene()
     return modalDialogScene ([]
     {
         application::NativeFilePicker picker;
-        x48061_application::FileDialogProcessor (picker, [] {}).showWriteError (x48061_file::writeErrorWriteData);
+        x48061_application::FileDialogProcessor (picker, [] {})
+            .showWriteError (x48061_file::writeErrorWriteData, juce::File ("/home/user/Sounds/Live Set 2026.tsrnlib"));
     });
 }
 
