@@ -100,7 +100,8 @@ const std::set<juce::String> keysWithEmptyText { "MidiCommunicationNoErrorDetail
 // uninstalled, the news of a remade preset index, the connection check, the
 // results of a port that went away or refused a message, the communication
 // window's failure when another program holds the ports, the start-up
-// question about a recovery copy and the notes on what a rename did not keep.
+// question about a recovery copy, why a scale import left the keyboard map
+// out and the notes on what a rename did not keep.
 const char* const addedKeys[] = {
     "FileOverwriteCheckMessage", "FileChangedElsewhereMessage", "FileDamagedEntriesMessage",
     "StartupRecoveryTitle", "StartupRecoveryMessage", "ConnectionErrorPortsInUse",
@@ -129,7 +130,7 @@ const char* const addedKeys[] = {
     "ConnectionCheckLoopFound", "ConnectionCheckLoopFoundAdvice", "ConnectionCheckRepeatIdentical",
     "ConnectionCheckRepeatCutShort", "ConnectionCheckRepeatDiffer", "ConnectionCheckRepeatAdvice",
     "ConnectionCheckFinished", "ConnectionCheckFinishedFailed", "ConnectionCheckOverall",
-    "ProgramNameNoteRefused", "ProgramNameNoteReplaced", "ProgramNameNoteAllowed",
+    "ImportTuningMapNotUsed", "ProgramNameNoteRefused", "ProgramNameNoteReplaced", "ProgramNameNoteAllowed",
     "ProgramNameNoteCut",
 };
 

@@ -723,6 +723,52 @@ TEST_F (FileFlowsTest, ScalaImportDialogButtonsRunTheFlowsAboveTheDialog)
     EXPECT_FALSE (ui::ModalDialogState::getInstance().isOpen());
 }
 
+TEST_F (FileFlowsTest, TheImportDialogSaysWhyAScaleLeftTheMapOut)
+{
+    openWindow();
+    SelectedTuningSlot::getInstance().setSlot (6);
+    const auto map = writeText ("12-tone equal, A440.kbm", "! twelve\n12\n0\n127\n60\n69\n440.0\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n");
+    const auto seven = writeText ("seven.scl", "! seven.scl\nSeven equal steps\n 7\n!\n 171.4\n 342.9\n 514.3\n 685.7\n 857.1\n 1028.6\n 2/1\n");
+
+    for (const auto& answer : { map, seven, map })
+        picker.willAnswer (answer);
+
+    const test::ModalDialogDriver driver ([] (juce::ResizableWindow& window)
+    {
+        auto& content = test::contentOf<TuningImportComponent> (window);
+        auto& name = content.getMapFileLabel();
+        auto& note = content.getMapNoteLabel();
+
+        test::click (content.getImportMapButton(), { 10, 10 });
+        EXPECT_EQ (name.getText(), "12-tone equal, A440.kbm");
+        EXPECT_TRUE (note.getText().isEmpty());
+
+        // The name shows whole, at its font's full width.
+        const auto textArea = name.getBorderSize().subtractedFrom (name.getLocalBounds());
+        EXPECT_LE (content.getLookAndFeel().getLabelFont (name).getStringWidthFloat (name.getText()), (float) textArea.getWidth());
+        EXPECT_LE (name.getRight(), content.getClearMapButton().getX());
+        EXPECT_LE (content.getClearMapButton().getRight(), content.getWidth());
+
+        test::click (content.getImportScalaButton(), { 10, 10 });
+        EXPECT_TRUE (name.getText().isEmpty());
+        EXPECT_EQ (note.getText(), "12-tone equal, A440.kbm was not used: it is a map for scales of 12 notes, and this scale has 7.");
+        EXPECT_TRUE (content.getLocalBounds().contains (note.getBounds()));
+        EXPECT_FALSE (note.getBounds().intersects (content.getOkButton().getBounds()));
+
+        // A new map, or a clear, is news of its own.
+        test::click (content.getImportMapButton(), { 10, 10 });
+        EXPECT_EQ (name.getText(), "12-tone equal, A440.kbm");
+        EXPECT_TRUE (note.getText().isEmpty());
+        test::click (content.getClearMapButton(), { 10, 10 });
+        EXPECT_TRUE (name.getText().isEmpty());
+        test::click (content.getOkButton(), { 10, 10 });
+    });
+
+    ASSERT_TRUE (x48061_menu::ApplicationMenuManager::getInstance().getCommandManager().invokeDirectly (x48061_menu::CommandIds::openImportScalaDialog, false));
+    ASSERT_TRUE (driver.hasActed());
+    EXPECT_TRUE (picker.allAnswered());
+}
+
 TEST_F (FileFlowsTest, JapaneseTitlesAndQuestion)
 {
     const test::ScopedInterfaceLanguage japanese { "ja_JP.UTF-8" };
