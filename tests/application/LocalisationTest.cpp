@@ -99,8 +99,9 @@ const std::set<juce::String> keysWithEmptyText { "MidiCommunicationNoErrorDetail
 // debug window's MIDI monitor, the question before all presets are
 // uninstalled, the news of a remade preset index, the connection check, the
 // results of a port that went away or refused a message, the communication
-// window's failure when another program holds the ports and the start-up
-// question about a recovery copy.
+// window's failure when another program holds the ports, the start-up
+// question about a recovery copy, why a scale import left the keyboard map
+// out and the notes on what a rename did not keep.
 const char* const addedKeys[] = {
     "FileOverwriteCheckMessage", "FileChangedElsewhereMessage", "FileDamagedEntriesMessage",
     "StartupRecoveryTitle", "StartupRecoveryMessage", "ConnectionErrorPortsInUse",
@@ -129,6 +130,8 @@ const char* const addedKeys[] = {
     "ConnectionCheckLoopFound", "ConnectionCheckLoopFoundAdvice", "ConnectionCheckRepeatIdentical",
     "ConnectionCheckRepeatCutShort", "ConnectionCheckRepeatDiffer", "ConnectionCheckRepeatAdvice",
     "ConnectionCheckFinished", "ConnectionCheckFinishedFailed", "ConnectionCheckOverall",
+    "ImportTuningMapNotUsed", "ProgramNameNoteRefused", "ProgramNameNoteReplaced", "ProgramNameNoteAllowed",
+    "ProgramNameNoteCut",
 };
 
 bool isKnownKey (const juce::String& key)

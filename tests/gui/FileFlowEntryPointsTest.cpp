@@ -181,7 +181,7 @@ TEST_F (FileFlowEntryPointsTest, DroppedFilesGoThroughTheFlows)
         const auto broken = folder.getFile ("broken.tsrnlib");
         ASSERT_TRUE (broken.replaceWithText ("broken"));
         {
-            const test::DialogScript dialogs ({ errorAlert ("The file is not supported format file.") });
+            const test::DialogScript dialogs ({ fileErrorAlert ("The file is not supported format file.", broken) });
             target->filesDropped ({ broken.getFullPathName() }, 10, 10);
             EXPECT_TRUE (dialogs.isDone());
         }
@@ -228,7 +228,7 @@ TEST_F (FileFlowEntryPointsTest, CommandLineFilesGoThroughTheFlows)
 
     // A file that cannot be read shows its error.
     {
-        const test::DialogScript dialogs ({ errorAlert ("Failed to open the file.") });
+        const test::DialogScript dialogs ({ fileErrorAlert ("Failed to open the file.", folder.getFile ("gone.tsrnprog")) });
         process (folder.getFile ("gone.tsrnprog").getFullPathName());
         EXPECT_TRUE (dialogs.isDone());
     }

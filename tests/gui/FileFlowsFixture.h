@@ -106,6 +106,13 @@ protected:
     /** The error alert with this message, answered with OK. */
     static DialogScript::Answer errorAlert (const juce::String& message) { return { "Error", message, 1 }; }
 
+    /** The error alert of a file: the message, then the file's path in
+        quotes on a line of its own. */
+    static DialogScript::Answer fileErrorAlert (const juce::String& message, const juce::File& file)
+    {
+        return errorAlert (message + "\n\"" + file.getFullPathName() + "\"");
+    }
+
     juce::File writeLibraryFile (const juce::String& name, const juce::String& firstProgramName) const;
 
     PreferencesTestFolder preferences;

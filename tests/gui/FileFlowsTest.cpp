@@ -261,7 +261,7 @@ TEST_F (FileFlowsTest, FailuresChangeNothingAndShowTheirText)
     // Saving over a read-only file keeps the file and the changes.
     ASSERT_TRUE (saved.setReadOnly (true));
     {
-        const test::DialogScript dialogs ({ errorAlert (writeError (x48061_file::writeErrorDeleteFile)) });
+        const test::DialogScript dialogs ({ fileErrorAlert (writeError (x48061_file::writeErrorDeleteFile), saved) });
         EXPECT_FALSE (flows.save());
         EXPECT_TRUE (dialogs.isDone());
     }
@@ -274,7 +274,7 @@ TEST_F (FileFlowsTest, FailuresChangeNothingAndShowTheirText)
     // Saving into a folder that is gone.
     picker.willAnswer (folder.getFile ("gone/x.tsrnlib"));
     {
-        const test::DialogScript dialogs ({ errorAlert ("Failed to access the file.") });
+        const test::DialogScript dialogs ({ fileErrorAlert ("Failed to access the file.", folder.getFile ("gone/x.tsrnlib")) });
         EXPECT_FALSE (flows.saveAs());
         EXPECT_TRUE (dialogs.isDone());
     }
@@ -299,6 +299,9 @@ TEST_F (FileFlowsTest, FailuresChangeNothingAndShowTheirText)
         { "a scale without pitches", [this] { return flows.importScala(); }, false, writeText ("empty.scl", "! empty\nnothing\n x\n"),
           "Failed to import scala data." },
         { "a broken preset pack", [this] { return flows.importPreset(); }, false, writeText ("broken.tsrnpreset", "x"), "Failed to import preset data." },
+        { "not a scale", [this] { return flows.loadSingleScale(); }, false, writeText ("text.tsrntuns", "hello"), "The file is not supported format file." },
+        { "a broken keyboard map", [this] { return flows.importMap(); }, false, writeText ("broken.kbm", "x"), "Failed to import map data." },
+        { "a missing tone-drafter file", [this] { return flows.importToneDrafterFile(); }, true, folder.getFile ("missing.tsrne_all"), "Failed to open the file." },
     };
 
     const auto scaleBefore = library().getTuneScale (0).getBlock();
@@ -310,7 +313,7 @@ TEST_F (FileFlowsTest, FailuresChangeNothingAndShowTheirText)
 
         // The question of Open is answered No: the changes go only when a
         // library has been read.
-        std::vector<test::DialogScript::Answer> answers { errorAlert (c.message) };
+        std::vector<test::DialogScript::Answer> answers { fileErrorAlert (c.message, c.file) };
 
         if (c.asksAboutChanges)
             answers.insert (answers.begin(), discardQuestion (2));
@@ -329,6 +332,44 @@ TEST_F (FileFlowsTest, FailuresChangeNothingAndShowTheirText)
     }
 
     EXPECT_TRUE (titleBecomes ("kept.tsrnlib*"));
+}
+
+TEST_F (FileFlowsTest, EveryWriteFailureNamesItsFile)
+{
+    openWindow();
+    presetInformation = x48061_data::PresetInformation();
+    const auto gone = folder.getFile ("gone");
+
+    struct WriteCase
+    {
+        const char* name;
+        std::function<bool()> flow;
+        std::vector<juce::File> answers;
+        juce::File named;
+    };
+
+    const WriteCase cases[] = {
+        { "a library", [this] { return flows.saveAs(); }, { gone.getChildFile ("set") }, gone.getChildFile ("set.tsrnlib") },
+        { "a program", [this] { return flows.saveSingleProgram(); }, { gone.getChildFile ("one") }, gone.getChildFile ("one.tsrnprog") },
+        { "a scale", [this] { return flows.saveSingleScale(); }, { gone.getChildFile ("tuning") }, gone.getChildFile ("tuning.tsrntuns") },
+        { "a Scala scale", [this] { return flows.exportScala(); }, { gone.getChildFile ("scale") }, gone.getChildFile ("scale.scl") },
+        { "its keyboard map", [this] { return flows.exportScala(); }, { folder.getFile ("scale.scl"), gone.getChildFile ("map") },
+          gone.getChildFile ("map.kbm") },
+        { "a preset pack", [this] { return flows.makePresetFile(); }, { gone.getChildFile ("pack") }, gone.getChildFile ("pack.tsrnpreset") },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        for (const auto& answer : c.answers)
+            picker.willAnswer (answer);
+
+        const test::DialogScript dialogs ({ fileErrorAlert ("Failed to access the file.", c.named) });
+        EXPECT_FALSE (c.flow());
+        EXPECT_TRUE (dialogs.isDone());
+        EXPECT_TRUE (picker.allAnswered());
+    }
 }
 
 TEST_F (FileFlowsTest, SingleProgramsGoToAndComeFromTheFirstSelectedProgram)
@@ -579,7 +620,7 @@ TEST_F (FileFlowsTest, QuitAndUninstallAskAboutUnsavedChanges)
     renameProgram (0, "Unsaved");
     ASSERT_TRUE (readOnly.setReadOnly (true));
     {
-        const test::DialogScript dialogs ({ discardQuestion (1), errorAlert ("Cannot delete the existing file.") });
+        const test::DialogScript dialogs ({ discardQuestion (1), fileErrorAlert ("Cannot delete the existing file.", readOnly) });
         EXPECT_FALSE (flows.quit());
         EXPECT_TRUE (dialogs.isDone());
     }
@@ -661,7 +702,7 @@ TEST_F (FileFlowsTest, ScalaImportDialogButtonsRunTheFlowsAboveTheDialog)
     picker.willAnswer (writeText ("empty.scl", "! empty\nnothing\n x\n"));
 
     // The second import fails: its error alert opens above the import dialog.
-    const test::DialogScript alerts ({ errorAlert ("Failed to import scala data.") });
+    const test::DialogScript alerts ({ fileErrorAlert ("Failed to import scala data.", folder.getFile ("empty.scl")) });
     const test::ModalDialogDriver driver ([] (juce::ResizableWindow& window)
     {
         auto& content = test::contentOf<TuningImportComponent> (window);
@@ -680,6 +721,52 @@ TEST_F (FileFlowsTest, ScalaImportDialogButtonsRunTheFlowsAboveTheDialog)
     EXPECT_NE (library().getTuneScale (0).getBlock(), before) << "the first import reached the library";
     EXPECT_EQ (undoManager().getUndoDescriptions().size(), 1);
     EXPECT_FALSE (ui::ModalDialogState::getInstance().isOpen());
+}
+
+TEST_F (FileFlowsTest, TheImportDialogSaysWhyAScaleLeftTheMapOut)
+{
+    openWindow();
+    SelectedTuningSlot::getInstance().setSlot (6);
+    const auto map = writeText ("12-tone equal, A440.kbm", "! twelve\n12\n0\n127\n60\n69\n440.0\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n");
+    const auto seven = writeText ("seven.scl", "! seven.scl\nSeven equal steps\n 7\n!\n 171.4\n 342.9\n 514.3\n 685.7\n 857.1\n 1028.6\n 2/1\n");
+
+    for (const auto& answer : { map, seven, map })
+        picker.willAnswer (answer);
+
+    const test::ModalDialogDriver driver ([] (juce::ResizableWindow& window)
+    {
+        auto& content = test::contentOf<TuningImportComponent> (window);
+        auto& name = content.getMapFileLabel();
+        auto& note = content.getMapNoteLabel();
+
+        test::click (content.getImportMapButton(), { 10, 10 });
+        EXPECT_EQ (name.getText(), "12-tone equal, A440.kbm");
+        EXPECT_TRUE (note.getText().isEmpty());
+
+        // The name shows whole, at its font's full width.
+        const auto textArea = name.getBorderSize().subtractedFrom (name.getLocalBounds());
+        EXPECT_LE (content.getLookAndFeel().getLabelFont (name).getStringWidthFloat (name.getText()), (float) textArea.getWidth());
+        EXPECT_LE (name.getRight(), content.getClearMapButton().getX());
+        EXPECT_LE (content.getClearMapButton().getRight(), content.getWidth());
+
+        test::click (content.getImportScalaButton(), { 10, 10 });
+        EXPECT_TRUE (name.getText().isEmpty());
+        EXPECT_EQ (note.getText(), "12-tone equal, A440.kbm was not used: it is a map for scales of 12 notes, and this scale has 7.");
+        EXPECT_TRUE (content.getLocalBounds().contains (note.getBounds()));
+        EXPECT_FALSE (note.getBounds().intersects (content.getOkButton().getBounds()));
+
+        // A new map, or a clear, is news of its own.
+        test::click (content.getImportMapButton(), { 10, 10 });
+        EXPECT_EQ (name.getText(), "12-tone equal, A440.kbm");
+        EXPECT_TRUE (note.getText().isEmpty());
+        test::click (content.getClearMapButton(), { 10, 10 });
+        EXPECT_TRUE (name.getText().isEmpty());
+        test::click (content.getOkButton(), { 10, 10 });
+    });
+
+    ASSERT_TRUE (x48061_menu::ApplicationMenuManager::getInstance().getCommandManager().invokeDirectly (x48061_menu::CommandIds::openImportScalaDialog, false));
+    ASSERT_TRUE (driver.hasActed());
+    EXPECT_TRUE (picker.allAnswered());
 }
 
 TEST_F (FileFlowsTest, JapaneseTitlesAndQuestion)

@@ -107,7 +107,7 @@ TEST_F (FileIntegrityFlowsTest, ASaveWhileAnotherProgramHoldsTheFilesLockLeavesT
         const file::FileLock otherProgram (mine, file::FileLock::Wait::never);
         ASSERT_TRUE (otherProgram.isHeld());
 
-        const test::DialogScript dialogs ({ errorAlert (x48061_file::FileErrorMessages::getWriteErrorMessage (x48061_file::writeErrorOpenFile)) });
+        const test::DialogScript dialogs ({ fileErrorAlert (x48061_file::FileErrorMessages::getWriteErrorMessage (x48061_file::writeErrorOpenFile), mine) });
         EXPECT_FALSE (flows.save());
         EXPECT_TRUE (dialogs.isDone());
         EXPECT_EQ (firstProgramNameIn (mine), "OnDisk");
@@ -176,7 +176,7 @@ TEST_F (FileIntegrityFlowsTest, AFifoIsNamedAsAFileThatCannotBeOpened)
     ASSERT_EQ (::mkfifo (queue.getFullPathName().toRawUTF8(), 0600), 0);
 
     picker.willAnswer (queue);
-    const test::DialogScript dialogs ({ errorAlert ("Failed to open the file.\n\"" + queue.getFullPathName() + "\"") });
+    const test::DialogScript dialogs ({ fileErrorAlert ("Failed to open the file.", queue) });
     EXPECT_FALSE (flows.open());
     EXPECT_TRUE (dialogs.isDone());
 }

@@ -158,6 +158,29 @@ ProgramListItemComponentWrapper& ProgramListFixture::cell (int row, int columnId
     return *wrapper;
 }
 
+bool ProgramListFixture::renameInPlace (int row, const juce::String& typed, const juce::KeyPress& finish)
+{
+    auto& label = cell (row, x48061_ui::ProgramListView::nameColumn).getLabel();
+    const auto point = label.getLocalBounds().getCentre();
+    clickWith (label, point, {});
+    clickWith (label, point, {});
+    test::runMessageLoopUntil ([&] { return label.getCurrentTextEditor() != nullptr; });
+    auto* editor = label.getCurrentTextEditor();
+
+    if (editor == nullptr)
+        return false;
+
+    editor->setText (typed, false);
+
+    if (finish.isValid())
+        test::pressKey (*editor, finish);
+    else
+        click (row + 10, x48061_ui::ProgramListView::numberColumn); // the editor loses its focus
+
+    deliverPendingMessages();
+    return label.getCurrentTextEditor() == nullptr;
+}
+
 bool ProgramListFixture::pressKey (const juce::KeyPress& key)
 {
     // Keys reach the focused component of the focused window. Without a

@@ -64,6 +64,11 @@ protected:
 
     ProgramListItemComponentWrapper& cell (int row, int columnId);
 
+    /** Double-clicks a name, types into its editor and ends the edit with
+        the key, or by a click elsewhere without one: whether the editor
+        closed. */
+    bool renameInPlace (int row, const juce::String& typed, const juce::KeyPress& finish);
+
     bool pressKey (const juce::KeyPress& key);
 
     /** The current program dumps (edit buffer) the synthesizer has received. */

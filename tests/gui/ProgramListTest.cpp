@@ -240,29 +240,7 @@ TEST_F (ProgramListTest, RenamingInPlaceIsOneUndoStepAndFollowsTheRules)
 {
     openList();
 
-    const auto rename = [this] (int row, const juce::String& typed, const juce::KeyPress& finish)
-    {
-        auto& label = cell (row, ProgramListView::nameColumn).getLabel();
-        const auto point = label.getLocalBounds().getCentre();
-        clickWith (label, point, {});
-        clickWith (label, point, {});
-        test::runMessageLoopUntil ([&] { return label.getCurrentTextEditor() != nullptr; });
-        auto* editor = label.getCurrentTextEditor();
-
-        if (editor == nullptr)
-            return false;
-
-        editor->setText (typed, false);
-
-        if (finish.isValid())
-            test::pressKey (*editor, finish);
-        else
-            click (row + 10, ProgramListView::numberColumn); // the editor loses its focus
-
-        test::deliverPendingMessages();
-        return label.getCurrentTextEditor() == nullptr;
-    };
-
+    const auto rename = [this] (int row, const juce::String& typed, const juce::KeyPress& finish) { return renameInPlace (row, typed, finish); };
     const juce::KeyPress returnKey (juce::KeyPress::returnKey);
 
     ASSERT_TRUE (rename (3, "Bass#1", returnKey));
@@ -292,6 +270,63 @@ TEST_F (ProgramListTest, RenamingInPlaceIsOneUndoStepAndFollowsTheRules)
     EXPECT_EQ (nameOf (3), "Prog 3");
     EXPECT_EQ (cell (3, ProgramListView::nameColumn).getLabel().getText().trimEnd(), "Prog 3");
     EXPECT_FALSE (ApplicationUndoManager::getInstance().canUndo());
+}
+
+TEST_F (ProgramListTest, ARenameThatLosesCharactersSaysSoUnderTheCell)
+{
+    openList();
+    const juce::String refused ("The name was not changed: it has no character the synthesizer can show.");
+    const juce::String replaced ("Characters the synthesizer cannot show became spaces.");
+    const juce::String allowed ("A name can hold A-Z, a-z, 0-9, spaces and !?#$%&'()*+,-./:;<=>@");
+    const juce::String cut ("A name has at most 12 characters: the rest was left out.");
+
+    struct Case
+    {
+        juce::String typed;
+        juce::StringArray note;
+        juce::String stored;
+    };
+
+    const Case cases[] = {
+        { "___", { refused, allowed }, "Prog 4      " },
+        { "", { refused, allowed }, "Prog 4      " },
+        { "Bass#1", {}, "Bass#1      " },
+        { "Twelve chars  ", {}, "Twelve chars" },
+        { juce::String::fromUTF8 ("ベース Lead"), { replaced, allowed }, "    Lead    " },
+        { "Strings Ensemble", { cut }, "Strings Ense" },
+        { juce::String::fromUTF8 ("Ω Long Pad Ensemble"), { replaced, allowed, cut }, "  Long Pad E" },
+    };
+
+    auto& label = cell (4, ProgramListView::nameColumn).getLabel();
+    const auto& note = label.getNameNote();
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.typed);
+        ASSERT_TRUE (renameInPlace (4, c.typed, juce::KeyPress (juce::KeyPress::returnKey)));
+        EXPECT_EQ (library().getProgram (4).getName(), c.stored);
+        EXPECT_EQ (label.getText(), c.stored) << "a refused name is put back";
+        EXPECT_EQ (note.isVisible(), ! c.note.isEmpty());
+
+        if (c.note.isEmpty())
+            continue;
+
+        EXPECT_EQ (note.getText(), c.note.joinIntoString ("\n"));
+
+        // Under the cell, inside the window, above everything else.
+        auto* window = note.getParentComponent();
+        ASSERT_EQ (window, label.getTopLevelComponent());
+        const auto cellArea = window->getLocalArea (&label, label.getLocalBounds());
+        EXPECT_GE (note.getY(), cellArea.getBottom());
+        EXPECT_EQ (note.getX(), cellArea.getX());
+        EXPECT_TRUE (window->getLocalBounds().contains (note.getBounds()));
+        EXPECT_EQ (window->getChildren().getLast(), &note);
+        EXPECT_NE (window->getComponentAt (note.getBounds().getCentre()), &note) << "the note takes no mouse";
+    }
+
+    // The next press anywhere puts it away.
+    click (20, ProgramListView::numberColumn);
+    EXPECT_FALSE (note.isVisible());
 }
 
 TEST_F (ProgramListTest, F2AndReturnRenameTheSelectedProgram)

@@ -199,8 +199,10 @@ TEST_F (TuningDialogsTest, ScalaImportDialogRunsTheImportCommandsAndShowsTheMap)
         EXPECT_EQ (window.getName(), "Import Scala");
         EXPECT_EQ (content.getBounds().withPosition (0, 0), juce::Rectangle<int> (0, 0, 470, 144));
         EXPECT_EQ (content.getImportMapButton().getBounds(), juce::Rectangle<int> (96, 24, 88, 24));
-        EXPECT_EQ (content.getMapFileLabel().getBounds(), juce::Rectangle<int> (200, 24, 160, 24));
-        EXPECT_EQ (content.getClearMapButton().getBounds(), juce::Rectangle<int> (376, 24, 62, 24));
+        // The clear button sits at the right edge, so that the name field
+        // has room for map names of two dozen characters.
+        EXPECT_EQ (content.getMapFileLabel().getBounds(), juce::Rectangle<int> (192, 24, 200, 24));
+        EXPECT_EQ (content.getClearMapButton().getBounds(), juce::Rectangle<int> (400, 24, 62, 24));
         EXPECT_EQ (content.getImportScalaButton().getBounds(), juce::Rectangle<int> (96, 65, 88, 24));
         EXPECT_EQ (content.getOkButton().getBounds(), juce::Rectangle<int> (368, 112, 94, 24));
         EXPECT_EQ (content.getImportMapButton().getButtonText(), "Import");

@@ -107,12 +107,15 @@ TEST_F (ScalaImportTest, MapInEffectUntilAScaleOfAnotherSizeDiscardsIt)
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass)
         EXPECT_EQ (library().getTuneOct (3).getEntry (pitchClass), entry (0x73, 0x40, 0x00));
     EXPECT_EQ (ScalaDataImporter::getMapFileName(), "zero.kbm");
+    EXPECT_EQ (ScalaDataImporter::getUnusedMapNote(), "") << "the map was used";
 
     // A seven-note scale does not fit the map of 12: the map goes, the scale
     // is laid from middle C without it, up and down.
     selectSlot (8);
     ASSERT_EQ (importer.read (writeFile ("seven.scl", test::scaleFile ({ "200.0", "400.0", "500.0", "700.0", "900.0", "1100.0", "1200.0" }))), 0);
     EXPECT_EQ (ScalaDataImporter::getMapFileName(), "");
+    const auto note = ScalaDataImporter::getUnusedMapNote();
+    EXPECT_TRUE (note.contains ("zero.kbm") && note.contains ("12") && note.contains ("7")) << note;
     EXPECT_EQ (library().getTuneScale (2).getEntry (60), entry (60, 0, 0));
     EXPECT_EQ (library().getTuneScale (2).getEntry (61), entry (62, 0, 0));
     EXPECT_EQ (library().getTuneScale (2).getEntry (67), entry (72, 0, 0));
@@ -120,6 +123,10 @@ TEST_F (ScalaImportTest, MapInEffectUntilAScaleOfAnotherSizeDiscardsIt)
     EXPECT_EQ (library().getTuneScale (2).getEntry (59), entry (59, 0, 0));
     EXPECT_EQ (library().getTuneScale (2).getEntry (53), entry (48, 0, 0));
     EXPECT_EQ (library().getTuneScale (2).getEntry (0), entry (0, 0, 0)); // below the lowest pitch
+
+    // The note is about the import just made: the next one has no map to leave out.
+    ASSERT_EQ (importer.read (writeFile ("et.scl", test::scaleFile (test::equalTemperamentCents()))), 0);
+    EXPECT_EQ (ScalaDataImporter::getUnusedMapNote(), "");
 
     ScalaDataImporter::resetMap();
     EXPECT_EQ (ScalaDataImporter::getMapFileName(), "");

@@ -22,12 +22,14 @@
 #include "ui/gui/preferences/PreferencesDataUpdater.h"
 #include "ui/gui/preferences/PreferencesDialog.h"
 #include "data/text/CBWXResource.h"
+#include "data/actions/ApplicationUndoManager.h"
 #include "data/current/CurrentProgramData.h"
 #include "data/library/DataCenter.h"
 #include "data/status/DataEditStatus.h"
 #include "data/status/SelectedProgramStatus.h"
 #include "file/io/FileResultCodes.h"
 #include "file/presets/PresetFileManager.h"
+#include "file/scala/ScalaDataImporter.h"
 #include "file/io/UserRuntimeFolder.h"
 #include "midi/engine/MidiCommunicationSession.h"
 #include "midi/discovery/MidiDeviceManager.h"
@@ -51,6 +53,8 @@
 #include "ui/gui/presets/PresetInformationEditComponent.h"
 #include "ui/gui/presets/PresetListComponent.h"
 #include "ui/gui/presets/PresetWindowManager.h"
+#include "ui/gui/programlist/ProgramListItemComponentWrapper.h"
+#include "ui/gui/programlist/ProgramListView.h"
 #include "ui/gui/window/ProgramPaneComponent.h"
 #include "ui/gui/tuning/ProgramTuningEditComponent.h"
 #include "ui/gui/tuning/TuningImportComponent.h"
@@ -114,6 +118,41 @@ juce::Image programListSelectionScene (ScreenshotSession& session)
 
     const auto picture = ScreenshotSession::capture (session.getMainWindow());
     program = saved;
+    programListOf (session).dataChanged();
+    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
+    ScreenshotSession::settle();
+    return picture;
+}
+
+/** The note under a name that a rename cut short and stripped of a
+    character the synthesizer cannot show; the name is put back afterwards. */
+juce::Image programRenameNoteScene (ScreenshotSession& session)
+{
+    constexpr int row = 3;
+    auto& program = x48061_data::DataCenter::getInstance().getLibrary().getProgram (row);
+    const auto saved = program;
+    auto& listBox = programListOf (session).getListBox();
+    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ row });
+    ScreenshotSession::settle();
+
+    auto* cell = dynamic_cast<ProgramListItemComponentWrapper*> (listBox.getCellComponent (x48061_ui::ProgramListView::nameColumn, row));
+
+    if (cell == nullptr)
+        return {};
+
+    auto& label = cell->getLabel();
+    label.showEditor();
+
+    if (auto* editor = label.getCurrentTextEditor())
+        editor->setText (juce::String::fromUTF8 ("Strings \xc3\x97 Ensemble"), false);
+
+    label.hideEditor (false);
+    ScreenshotSession::settle();
+    const auto picture = ScreenshotSession::capture (session.getMainWindow());
+
+    program = saved;
+    application::ApplicationUndoManager::getInstance().clearUndoHistory();
+    application::DataEditStatus::getInstance().setModified (false);
     programListOf (session).dataChanged();
     ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
     ScreenshotSession::settle();
@@ -513,6 +552,52 @@ juce::Image presetInformationScene()
     return modalDialogScene ([] { ui::PresetInformationDialog::ask(); });
 }
 
+/** The Scala import dialog with a keyboard map in effect; with a scale of
+    another size imported too, the note on why the map was left out. The
+    import is undone afterwards. */
+juce::Image scalaImportScene (bool importScale)
+{
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("scala-scene", {});
+    folder.createDirectory();
+    const auto map = folder.getChildFile ("12-tone equal, A440.kbm");
+    map.replaceWithText ("! 12-tone equal, A440.kbm\n12\n0\n127\n60\n69\n440.0\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n");
+    const auto scale = folder.getChildFile ("seven.scl");
+    scale.replaceWithText ("! seven.scl\nSeven equal steps\n 7\n!\n 171.4\n 342.9\n 514.3\n 685.7\n 857.1\n 1028.6\n 2/1\n");
+
+    x48061_file::ScalaDataImporter importer;
+    importer.readMap (map);
+
+    if (importScale)
+    {
+        juce::Timer::callAfterDelay (200, []
+        {
+            if (auto* window = dynamic_cast<juce::ResizableWindow*> (juce::Component::getCurrentlyModalComponent()))
+                if (auto* content = dynamic_cast<TuningImportComponent*> (window->getContentComponent()))
+                    content->getImportScalaButton().triggerClick();
+        });
+    }
+
+    const auto picture = modalDialogScene ([&]
+    {
+        TuningImportComponent::showDialog ([&] (int command)
+        {
+            if (command == TuningImportComponent::importScalaCommand)
+                importer.read (scale);
+        });
+    });
+
+    auto& undoManager = application::ApplicationUndoManager::getInstance();
+
+    if (importScale)
+        undoManager.undo();
+
+    undoManager.clearUndoHistory();
+    application::DataEditStatus::getInstance().setModified (false);
+    x48061_file::ScalaDataImporter::resetMap();
+    folder.deleteRecursively();
+    return picture;
+}
+
 /** The question the file flows ask about unsaved changes. */
 juce::Image discardQuestionScene()
 {
@@ -528,7 +613,8 @@ juce::Image writeErrorScene()
     return modalDialogScene ([]
     {
         application::NativeFilePicker picker;
-        x48061_application::FileDialogProcessor (picker, [] {}).showWriteError (x48061_file::writeErrorWriteData);
+        x48061_application::FileDialogProcessor (picker, [] {})
+            .showWriteError (x48061_file::writeErrorWriteData, juce::File ("/home/user/Sounds/Live Set 2026.tsrnlib"));
     });
 }
 
@@ -571,6 +657,7 @@ std::vector<Scene> makeScenes()
         { "main-window-microtuning", tuningPageScene },
         { "header-2x", headerCloseUpScene },
         { "program-list-selection", programListSelectionScene },
+        { "program-rename-note", programRenameNoteScene },
         { "program-list-drag-move", [] (ScreenshotSession& session) { return programListDragScene (session, ui::ProgramListDragItem ({ 1, 2 }).toVar()); } },
         { "program-list-drag-preset", [] (ScreenshotSession& session) { return programListDragScene (session, ui::PresetDataDragItem (std::vector<std::uint16_t> { 0, 1 }).toVar()); } },
         { "message-dialog-ok", [] (ScreenshotSession&) { return messageDialogScene (AlertDialogComponent::okType, "ReadErrorOpenFile"); } },
@@ -605,7 +692,8 @@ std::vector<Scene> makeScenes()
               auto& model = s.getMainWindow().getMainComponent().getTuningPane().getEditor().getModel();
               return modalDialogScene ([&model] { TuningTemplateComponent::showDialog (model); });
           } },
-        { "scala-import-dialog", [] (ScreenshotSession&) { return modalDialogScene ([] { TuningImportComponent::showDialog ([] (int) {}); }); } },
+        { "scala-import-dialog", [] (ScreenshotSession&) { return scalaImportScene (false); } },
+        { "scala-import-dialog-map-left-out", [] (ScreenshotSession&) { return scalaImportScene (true); } },
 
         { "communication-window-running", [] (ScreenshotSession&)
           { return communicationScene (20, false, [] (auto& dialog) { return dialog.getProgress() > 0.3; }); } },

@@ -7,7 +7,6 @@
 #include "data/status/LastSavedFileStatus.h"
 #include "data/status/SelectedProgramStatus.h"
 #include "data/status/SelectedTuningSlot.h"
-#include "file/io/BoundedFileReader.h"
 #include "file/io/FileErrorMessages.h"
 #include "file/io/FileExtensionChecker.h"
 #include "file/io/FileLock.h"
@@ -87,13 +86,14 @@ bool FileDialogProcessor::save()
     if (path.isEmpty())
         return saveAs();
 
-    return writeSucceeded (saveLibraryOver (juce::File (path)));
+    const juce::File file (path);
+    return writeSucceeded (saveLibraryOver (file), file);
 }
 
 bool FileDialogProcessor::saveAs()
 {
     const auto file = chooseOfKind (Mode::save, "FileSaveLibraryTitle", Names::libraryExtension);
-    return file.has_value() && writeSucceeded (saveLibraryOver (*file));
+    return file.has_value() && writeSucceeded (saveLibraryOver (*file), *file);
 }
 
 int FileDialogProcessor::saveLibraryOver (const juce::File& file)
@@ -139,7 +139,7 @@ bool FileDialogProcessor::saveSingleProgram()
         return false;
 
     const auto file = chooseOfKind (Mode::save, "FileSaveProgramTitle", Names::programExtension);
-    return file.has_value() && writeSucceeded (FileAccessProcessor().saveProgram (*file, program));
+    return file.has_value() && writeSucceeded (FileAccessProcessor().saveProgram (*file, program), *file);
 }
 
 bool FileDialogProcessor::loadSingleScale()
@@ -168,7 +168,8 @@ bool FileDialogProcessor::saveSingleScale()
         return false;
 
     return writeSucceeded (tuning.isOctave ? FileAccessProcessor().saveTuneOct (*file, tuning.index)
-                                           : FileAccessProcessor().saveTuneScale (*file, tuning.index));
+                                           : FileAccessProcessor().saveTuneScale (*file, tuning.index),
+                           *file);
 }
 
 bool FileDialogProcessor::importScala()
@@ -192,11 +193,11 @@ bool FileDialogProcessor::exportScala()
     const SelectedTuning tuning;
     const auto scaleFile = chooseOfKind (Mode::save, tuning.pick ("FileExportTuneOctScalaTitle", "FileExportTuneScaleScalaTitle"), scalaExtension);
 
-    if (! scaleFile.has_value() || ! writeSucceeded (FileAccessProcessor().exportScala (*scaleFile)))
+    if (! scaleFile.has_value() || ! writeSucceeded (FileAccessProcessor().exportScala (*scaleFile), *scaleFile))
         return false;
 
     const auto mapFile = chooseOfKind (Mode::save, tuning.pick ("FileExportTuneOctMapTitle", "FileExportTuneScaleMapTitle"), keyboardMapExtension);
-    return mapFile.has_value() && writeSucceeded (FileAccessProcessor().exportMap (*mapFile));
+    return mapFile.has_value() && writeSucceeded (FileAccessProcessor().exportMap (*mapFile), *mapFile);
 }
 
 bool FileDialogProcessor::importPreset()
@@ -221,7 +222,7 @@ bool FileDialogProcessor::makePresetFile()
     // Closing the information dialog without OK writes nothing: only OK
     // collects the fields.
     const auto information = askPresetInformation();
-    return information.has_value() && writeSucceeded (FileAccessProcessor().makePresetFile (*file, *information));
+    return information.has_value() && writeSucceeded (FileAccessProcessor().makePresetFile (*file, *information), *file);
 }
 
 bool FileDialogProcessor::importToneDrafterFile()
@@ -320,21 +321,14 @@ void FileDialogProcessor::showReadError (int code, const juce::File& file)
     if (code == declinedDamagedFile)
         return;
 
-    auto message = x48061_file::FileErrorMessages::getReadErrorMessage (code);
-
-    // Something that is there but is no file (a FIFO, a device) is named: it
-    // is not what the user thinks it is.
-    if (code == x48061_file::readErrorOpenFile && file.exists() && ! file.isDirectory()
-        && ! file::BoundedFileReader::isRegularFile (file))
-        message << "\n\"" << file.getFullPathName() << "\"";
-
-    ui::AlertDialog::show (AlertDialogComponent::okType, text ("CommonErrorDialogTitle"), message);
+    ui::AlertDialog::show (AlertDialogComponent::okType, text ("CommonErrorDialogTitle"),
+                           x48061_file::FileErrorMessages::getReadErrorMessage (code, file));
 }
 
-void FileDialogProcessor::showWriteError (int code)
+void FileDialogProcessor::showWriteError (int code, const juce::File& file)
 {
     ui::AlertDialog::show (AlertDialogComponent::okType, text ("CommonErrorDialogTitle"),
-                           x48061_file::FileErrorMessages::getWriteErrorMessage (code));
+                           x48061_file::FileErrorMessages::getWriteErrorMessage (code, file));
 }
 
 std::optional<juce::File> FileDialogProcessor::choose (Mode mode, const char* titleKey, std::initializer_list<const char*> extensions)
@@ -384,10 +378,10 @@ bool FileDialogProcessor::readSucceeded (int result, const juce::File& file)
     return result == x48061_file::readNoError;
 }
 
-bool FileDialogProcessor::writeSucceeded (int result)
+bool FileDialogProcessor::writeSucceeded (int result, const juce::File& file)
 {
     if (result != x48061_file::writeNoError && result != keptChangedFile)
-        showWriteError (result);
+        showWriteError (result, file);
 
     return result == x48061_file::writeNoError;
 }

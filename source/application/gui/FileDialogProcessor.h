@@ -67,10 +67,10 @@ public:
     int loadProgram (const juce::File& file, int programNumber) override;
     int importPresetFile (const juce::File& file) override;
 
-    /** Names the file when it could not be opened; nothing for
-        declinedDamagedFile. */
+    /** The message of the code with the file's path on a second line;
+        nothing for declinedDamagedFile. */
     void showReadError (int code, const juce::File& file) override;
-    void showWriteError (int code);
+    void showWriteError (int code, const juce::File& file);
 
     /** The question before a file that another program changed is replaced
         (Yes/No/Cancel): true for Yes. */
@@ -109,7 +109,7 @@ private:
 
     /** Whether a result is 0; any other result is shown in the error alert. */
     bool readSucceeded (int result, const juce::File& file);
-    bool writeSucceeded (int result);
+    bool writeSucceeded (int result, const juce::File& file);
 
     static int firstSelectedProgram();
 

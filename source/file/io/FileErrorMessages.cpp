@@ -64,6 +64,11 @@ juce::String textOf (const juce::String& key)
 {
     return CBWXResource::getInstance().getText (key);
 }
+
+juce::String naming (const juce::String& message, const juce::File& file)
+{
+    return message + "\n\"" + file.getFullPathName() + "\"";
+}
 } // namespace
 
 juce::String FileErrorMessages::getReadErrorKey (int code)
@@ -84,5 +89,15 @@ juce::String FileErrorMessages::getReadErrorMessage (int code)
 juce::String FileErrorMessages::getWriteErrorMessage (int code)
 {
     return textOf (getWriteErrorKey (code));
+}
+
+juce::String FileErrorMessages::getReadErrorMessage (int code, const juce::File& file)
+{
+    return naming (getReadErrorMessage (code), file);
+}
+
+juce::String FileErrorMessages::getWriteErrorMessage (int code, const juce::File& file)
+{
+    return naming (getWriteErrorMessage (code), file);
 }
 } // namespace x48061_file

@@ -15,5 +15,10 @@ public:
 
     static juce::String getReadErrorMessage (int code);
     static juce::String getWriteErrorMessage (int code);
+
+    /** The message of the code with the file's full path in quotes on a
+        second line, so that the user knows which file failed. */
+    static juce::String getReadErrorMessage (int code, const juce::File& file);
+    static juce::String getWriteErrorMessage (int code, const juce::File& file);
 };
 } // namespace x48061_file

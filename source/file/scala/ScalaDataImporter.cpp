@@ -4,6 +4,7 @@
 #include "data/current/CurrentTuneOctData.h"
 #include "data/current/CurrentTuneScaleData.h"
 #include "data/status/SelectedTuningSlot.h"
+#include "data/text/CBWXResource.h"
 #include "data/actions/SetTuneOctEditAction.h"
 #include "data/actions/SetTuneScaleEditAction.h"
 #include "data/actions/TransactionNames.h"
@@ -39,6 +40,7 @@ int ScalaDataImporter::loadBytes (const juce::File& file, int tooLargeCode, std:
 
 int ScalaDataImporter::read (const juce::File& file)
 {
+    ScalaState::getInstance().setUnusedMap ({});
     std::vector<uint8_t> bytes;
 
     if (const auto loaded = loadBytes (file, readErrorFailedToImportScalaData, bytes); loaded != readNoError)
@@ -56,7 +58,10 @@ int ScalaDataImporter::read (const juce::File& file)
     const auto& map = state.getKeyboardMap();
 
     if (map.isInEffect() && ! map.isLinear() && scale->noteCount != map.formalOctave)
+    {
+        state.setUnusedMap ({ map.mapFileName, map.formalOctave, scale->noteCount });
         state.resetMap();
+    }
 
     const auto* mapInEffect = map.isInEffect() ? &map : nullptr;
     const auto slot = SelectedTuningSlot::getInstance().getSlot();
@@ -109,6 +114,20 @@ void ScalaDataImporter::resetMap()
 juce::String ScalaDataImporter::getMapFileName()
 {
     return ScalaState::getInstance().getMapFileName();
+}
+
+juce::String ScalaDataImporter::getUnusedMapNote()
+{
+    const auto& unused = ScalaState::getInstance().getUnusedMap();
+
+    if (unused.fileName.isEmpty())
+        return {};
+
+    // The name last: a file name may hold the other placeholders.
+    return CBWXResource::getInstance().getText ("ImportTuningMapNotUsed")
+        .replace ("%d", juce::String (unused.formalOctave))
+        .replace ("%n", juce::String (unused.scaleNotes))
+        .replace ("%s", unused.fileName);
 }
 
 void ScalaDataImporter::applyToScale (int scaleSlot, const ScalaTuningConverter::ScaleEntries& entries)

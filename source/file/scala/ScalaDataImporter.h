@@ -34,6 +34,11 @@ public:
     static void resetMap();
     static juce::String getMapFileName();
 
+    /** Why the last scale import left the map out (the map is for scales of
+        another size), in the current language; empty when it used the map in
+        effect or there was none. */
+    static juce::String getUnusedMapNote();
+
 private:
     /** The bytes of a Scala file within the size bound; the open error, or
         the given code for a file that is too large, otherwise. */

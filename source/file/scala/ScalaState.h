@@ -20,6 +20,19 @@ public:
     /** The name (without folder) of the map file that loaded last; empty without one. */
     const juce::String& getMapFileName() const noexcept { return keyboardMap.mapFileName; }
 
+    /** A map that a scale import left out because it is made for scales of
+        another size; no file name when the last import used the map in
+        effect, or there was none. */
+    struct UnusedMap
+    {
+        juce::String fileName;
+        int formalOctave = 0;
+        int scaleNotes = 0;
+    };
+
+    const UnusedMap& getUnusedMap() const noexcept { return unusedMap; }
+    void setUnusedMap (UnusedMap map) { unusedMap = std::move (map); }
+
     float getLastScaleOffset() const noexcept { return lastScaleOffset; }
     void setLastScaleOffset (float cents) noexcept { lastScaleOffset = cents; }
     float getLastOctaveOffset() const noexcept { return lastOctaveOffset; }
@@ -30,6 +43,7 @@ private:
     ScalaState() = default;
 
     ScalaKeyboardMap keyboardMap;
+    UnusedMap unusedMap;
     float lastScaleOffset = 0.0f;
     float lastOctaveOffset = 0.0f;
 };

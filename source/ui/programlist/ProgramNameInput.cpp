@@ -1,5 +1,7 @@
 #include "ui/programlist/ProgramNameInput.h"
 
+#include "data/records/ProgramData.h"
+
 namespace x48061_ui
 {
 std::optional<juce::String> ProgramNameInput::clean (const juce::String& typed)
@@ -25,5 +27,25 @@ std::optional<juce::String> ProgramNameInput::clean (const juce::String& typed)
         return std::nullopt;
 
     return cleaned;
+}
+
+ProgramNameInput::Loss ProgramNameInput::lossOf (const juce::String& typed)
+{
+    constexpr auto length = x48061_data::ProgramData::nameLength;
+    Loss loss;
+
+    if (! clean (typed).has_value())
+    {
+        loss.refused = true;
+        return loss;
+    }
+
+    const juce::String allowed (allowedCharacters);
+
+    for (auto character : typed.substring (0, length))
+        loss.replaced = loss.replaced || ! allowed.containsChar (character);
+
+    loss.cut = typed.substring (length).containsNonWhitespaceChars();
+    return loss;
 }
 } // namespace x48061_ui

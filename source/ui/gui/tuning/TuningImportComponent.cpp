@@ -26,10 +26,13 @@ TuningImportComponent::TuningImportComponent (CommandRunner runner)
 {
     mapTitle.setBounds (24, 24, 64, 24);
     importMapButton.setBounds (96, 24, 88, 24);
-    mapFileLabel.setBounds (200, 24, 160, 24);
-    clearMapButton.setBounds (376, 24, 62, 24);
+    // The clear button lines up with the OK button's right edge, so that the
+    // name field has room for map names of two dozen characters.
+    mapFileLabel.setBounds (192, 24, 200, 24);
+    clearMapButton.setBounds (400, 24, 62, 24);
     scalaTitle.setBounds (24, 65, 64, 24);
     importScalaButton.setBounds (96, 65, 88, 24);
+    mapNoteLabel.setBounds (24, 94, 336, 48);
     okButton.setBounds (368, 112, 94, 24);
 
     mapFileLabel.setColour (juce::Label::backgroundColourId, juce::Colours::white);
@@ -38,7 +41,11 @@ TuningImportComponent::TuningImportComponent (CommandRunner runner)
     mapFileLabel.setJustificationType (juce::Justification::centredLeft);
     mapFileLabel.setMinimumHorizontalScale (1.0f);
 
-    for (auto* label : { &mapTitle, &mapFileLabel, &scalaTitle })
+    mapNoteLabel.setColour (juce::Label::textColourId, juce::Colours::black);
+    mapNoteLabel.setJustificationType (juce::Justification::topLeft);
+    mapNoteLabel.setBorderSize ({});
+
+    for (auto* label : { &mapTitle, &mapFileLabel, &scalaTitle, &mapNoteLabel })
         addAndMakeVisible (label);
 
     for (auto* button : { &importMapButton, &clearMapButton, &importScalaButton, &okButton })
@@ -47,7 +54,7 @@ TuningImportComponent::TuningImportComponent (CommandRunner runner)
         addAndMakeVisible (button);
     }
 
-    updateMapFileLabel();
+    updateMapLabels (false);
     setLookAndFeel (&lookAndFeel);
     setSize (width, height);
 }
@@ -77,10 +84,15 @@ void TuningImportComponent::buttonClicked (juce::Button* button)
     else if (button == &clearMapButton)
         x48061_file::ScalaDataImporter::resetMap();
 
-    updateMapFileLabel();
+    updateMapLabels (button == &importScalaButton);
 }
 
-void TuningImportComponent::updateMapFileLabel()
+void TuningImportComponent::updateMapLabels (bool afterScalaImport)
 {
     mapFileLabel.setText (x48061_file::ScalaDataImporter::getMapFileName(), juce::dontSendNotification);
+
+    // The note belongs to the import just made; a new map or a clear makes
+    // it old news.
+    mapNoteLabel.setText (afterScalaImport ? x48061_file::ScalaDataImporter::getUnusedMapNote() : juce::String(),
+                          juce::dontSendNotification);
 }

@@ -8,7 +8,7 @@
 
 /** The Scala import dialog (470 x 144): imports a keyboard map and a Scala
     scale into the selected user tuning, shows the name of the map in effect
-    and clears it. The imports are the application's commands "Import Map"
+    and clears it, and says why a scale import left the map out. The imports are the application's commands "Import Map"
     and "Import Scala", run by id through the given function, so the dialog
     does what the menu does. */
 class TuningImportComponent : public juce::Component,
@@ -31,12 +31,13 @@ public:
     juce::TextButton& getImportScalaButton() noexcept { return importScalaButton; }
     juce::TextButton& getOkButton() noexcept { return okButton; }
     juce::Label& getMapFileLabel() noexcept { return mapFileLabel; }
+    juce::Label& getMapNoteLabel() noexcept { return mapNoteLabel; }
 
     void paint (juce::Graphics& g) override;
     void buttonClicked (juce::Button* button) override;
 
 private:
-    void updateMapFileLabel();
+    void updateMapLabels (bool afterScalaImport);
 
     x48061_ui::DefaultLookAndFeel lookAndFeel;
     CommandRunner runCommand;
@@ -46,6 +47,7 @@ private:
     juce::TextButton clearMapButton;
     juce::Label scalaTitle { {}, "Scala File" };
     juce::TextButton importScalaButton;
+    juce::Label mapNoteLabel;
     juce::TextButton okButton;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TuningImportComponent)
