@@ -34,6 +34,20 @@ void ProgramListItemComboBox::colourChanged()
     repaint();
 }
 
+bool ProgramListItemComboBox::keyPressed (const juce::KeyPress& key)
+{
+    if (key == juce::KeyPress (juce::KeyPress::downKey, juce::ModifierKeys::altModifier, 0)
+        || key == juce::KeyPress (juce::KeyPress::spaceKey))
+    {
+        if (! isPopupActive())
+            showPopup();
+
+        return true;
+    }
+
+    return juce::ComboBox::keyPressed (key);
+}
+
 void ProgramListItemComboBox::fillTuningItems()
 {
     clear (juce::dontSendNotification);

@@ -29,6 +29,11 @@ public:
         the UI library's box does for any colour. */
     void colourChanged() override;
 
+    /** Alt+Down and Space open the choices, as in other applications' drop-
+        downs; the list's own keys (Alt+Down would move its selection) do not
+        see them. */
+    bool keyPressed (const juce::KeyPress& key) override;
+
 private:
     /** One look and feel for all the boxes. */
     juce::SharedResourcePointer<ProgramListItemComboBoxLookAndFeel> lookAndFeel;

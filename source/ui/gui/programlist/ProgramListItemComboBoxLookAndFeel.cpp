@@ -1,6 +1,7 @@
 #include "ui/gui/programlist/ProgramListItemComboBoxLookAndFeel.h"
 
 #include "ui/gui/fonts/FontLibrary.h"
+#include "ui/gui/window/FocusMark.h"
 
 namespace
 {
@@ -30,6 +31,7 @@ void ProgramListItemComboBoxLookAndFeel::drawComboBox (juce::Graphics& g, int wi
     arrow.addTriangle (arrowZone.getTopLeft(), arrowZone.getTopRight(), arrowZone.getBottomLeft().withX (arrowZone.getCentreX()));
     g.setColour (box.findColour (juce::ComboBox::arrowColourId).withMultipliedAlpha (box.isEnabled() ? 1.0f : 0.3f));
     g.fillPath (arrow);
+    ui::FocusMark::paintIfFocused (g, box, { width, height });
 }
 
 juce::Font ProgramListItemComboBoxLookAndFeel::getComboBoxFont (juce::ComboBox&)

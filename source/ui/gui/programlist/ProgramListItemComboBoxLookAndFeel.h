@@ -3,7 +3,8 @@
 #include "ui/gui/window/DefaultLookAndFeel.h"
 
 /** The microtuning drop-down of the program list: transparent box with a
-    light grey arrow; a white pop-up with black text. */
+    light grey arrow, ringed while it has the keyboard focus; a white pop-up
+    with black text. */
 class ProgramListItemComboBoxLookAndFeel : public x48061_ui::DefaultLookAndFeel
 {
 public:

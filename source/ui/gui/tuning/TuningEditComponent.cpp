@@ -218,6 +218,23 @@ void TuningEditComponent::makeButtons (juce::ApplicationCommandManager& commandM
         addAndMakeVisible (button);
 }
 
+std::vector<juce::Component*> TuningEditComponent::getFocusOrder()
+{
+    std::vector<juce::Component*> order;
+
+    for (auto* row : { &scaleButtons, &octaveButtons })
+        order.insert (order.end(), row->begin(), row->end());
+
+    for (int pair = 0; pair < numPairs; ++pair)
+    {
+        order.push_back (noteControls[pair]);
+        order.push_back (centControls[pair]);
+    }
+
+    order.insert (order.end(), { &receiveButton, &writeButton, &initializeButton, &templateButton });
+    return order;
+}
+
 void TuningEditComponent::watchTabs (juce::TabbedButtonBar& tabBar)
 {
     if (watchedTabs != nullptr)

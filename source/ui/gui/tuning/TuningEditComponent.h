@@ -13,6 +13,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <vector>
+
 /** The tuning editor of the MICROTUNING page (790 x 450): the slot buttons of
     the six user scales and octaves, twelve note and cent control pairs over
     the large keyboard, the keyboard guide with its octave selectors and page
@@ -59,6 +61,12 @@ public:
     KbdDisplayComponent& getOctaveSelector (int octave) { return *octaveSelectors[octave]; }
     KbdGuidDisplayComponent& getKeyIndicator (int note) { return *keyIndicators[note]; }
     OctGuidDisplayComponent& getPitchClassIndicator (int pitchClass) { return *pitchClassIndicators[pitchClass]; }
+
+    /** The controls in Tab order: the scale slots, the octave slots, each
+        pitch class's note then cents, then RECEIVE, WRITE, INITIALIZE and
+        TEMPLATE. The arrow keys page through a scale from any of them that
+        leaves the arrows unused. */
+    std::vector<juce::Component*> getFocusOrder();
 
     /** Whether the pair shows an entry (not the last four of scale page 10). */
     bool isPairInUse (int pair) const { return pairInUse[(size_t) pair]; }

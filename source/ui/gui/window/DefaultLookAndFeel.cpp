@@ -189,6 +189,12 @@ void DefaultLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height,
     ui::FocusMark::paintIfFocused (g, box, { width, height });
 }
 
+void DefaultLookAndFeel::drawTabButton (juce::TabBarButton& button, juce::Graphics& g, bool isMouseOver, bool isMouseDown)
+{
+    LookAndFeel_V3::drawTabButton (button, g, isMouseOver, isMouseDown);
+    ui::FocusMark::paintIfFocused (g, button, button.getActiveArea());
+}
+
 void DefaultLookAndFeel::drawTreeviewPlusMinusBox (juce::Graphics& g, const juce::Rectangle<float>& area, juce::Colour,
                                                    bool isOpen, bool isMouseOver)
 {

@@ -31,12 +31,13 @@ public:
 
     void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
 
-    // Buttons, check boxes and drop-downs show the keyboard focus.
+    // Buttons, check boxes, tabs and drop-downs show the keyboard focus.
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
                                bool isMouseOverButton, bool isButtonDown) override;
     void drawToggleButton (juce::Graphics&, juce::ToggleButton&, bool isMouseOverButton, bool isButtonDown) override;
     void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY, int buttonW,
                        int buttonH, juce::ComboBox&) override;
+    void drawTabButton (juce::TabBarButton&, juce::Graphics&, bool isMouseOver, bool isMouseDown) override;
 
     int getDefaultMenuBarHeight() override;
     int getMenuBarItemWidth (juce::MenuBarComponent&, int itemIndex, const juce::String& itemText) override;

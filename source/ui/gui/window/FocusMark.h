@@ -12,7 +12,11 @@ class FocusMark
 public:
     static constexpr juce::uint32 colour = 0xff3d8bff;
 
-    /** Draws the ring just inside the area, when the component has the focus. */
+    /** Draws the ring just inside the area, when the component or a part of
+        it has the focus. */
     static void paintIfFocused (juce::Graphics& g, const juce::Component& component, juce::Rectangle<int> area);
+
+    /** Draws the ring just inside the area. */
+    static void paint (juce::Graphics& g, juce::Rectangle<int> area);
 };
 } // namespace ui

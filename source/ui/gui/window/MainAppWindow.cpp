@@ -38,6 +38,7 @@ MainAppWindow::MainAppWindow (const x48061_ui::MainWindowConnections& connection
     addKeyListener (commandManager.getKeyMappings());
     addKeyListener (&menuBarKeys);
     addKeyListener (&buttonKeys);
+    addKeyListener (&focusOrderKeys);
     updateTitle();
     setResizable (true, false);
 
@@ -68,6 +69,7 @@ MainAppWindow::~MainAppWindow()
         tooltips->deleteTooltipWindow();
 
     // The content and the menu bar use the look and feel, which goes first.
+    removeKeyListener (&focusOrderKeys);
     removeKeyListener (&buttonKeys);
     removeKeyListener (&menuBarKeys);
     // The focus that leaves the content as it goes stays with the window.

@@ -5,6 +5,7 @@
 #include "ui/gui/window/DefaultLookAndFeel.h"
 #include "ui/gui/window/MainComponent.h"
 #include "ui/gui/window/FocusedButtonKeys.h"
+#include "ui/gui/window/FocusOrderKeys.h"
 #include "ui/gui/window/MenuBarKeys.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -47,6 +48,8 @@ private:
     juce::ApplicationCommandManager& commandManager;
     ui::MenuBarKeys menuBarKeys { *this };
     ui::FocusedButtonKeys buttonKeys;
+    ui::FocusOrderKeys focusOrderKeys { [this] { return mainComponent != nullptr ? mainComponent->getFocusOrder()
+                                                                                 : std::vector<juce::Component*>(); } };
     juce::Rectangle<int> rememberedBounds;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainAppWindow)

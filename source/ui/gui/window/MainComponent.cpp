@@ -58,3 +58,17 @@ void MainComponent::focusProgramList()
     if (tabs.getCurrentTabIndex() == programPage)
         programPane->getLeftPane().getProgramList().getListBox().grabKeyboardFocus();
 }
+
+std::vector<juce::Component*> MainComponent::getFocusOrder()
+{
+    std::vector<juce::Component*> order { &header.getWriteAllButton(), &header.getReceiveAllButton() };
+    auto& tabBar = tabs.getTabbedButtonBar();
+
+    for (int i = 0; i < tabBar.getNumTabs(); ++i)
+        order.push_back (tabBar.getTabButton (i));
+
+    const auto page = tabs.getCurrentTabIndex() == programPage ? programPane->getFocusOrder()
+                                                                : tuningPane->getEditor().getFocusOrder();
+    order.insert (order.end(), page.begin(), page.end());
+    return order;
+}

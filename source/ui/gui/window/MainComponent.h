@@ -9,6 +9,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <vector>
+
 /** The main window's content: the header above the PROGRAM and MICROTUNING
     pages. */
 class MainComponent : public juce::Component,
@@ -34,6 +36,10 @@ public:
     /** Gives the keyboard focus to the program list when the PROGRAM page
         shows, so that the arrow keys move the selection. */
     void focusProgramList();
+
+    /** The window's controls in Tab order, as a reader meets them: the header's
+        two buttons, the two tabs, then the current page's controls. */
+    std::vector<juce::Component*> getFocusOrder();
 
 private:
     x48061_ui::DefaultLookAndFeel lookAndFeel;
