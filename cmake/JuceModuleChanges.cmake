@@ -31,11 +31,18 @@ foreach(juce_patch IN LISTS juce_patches)
 endforeach()
 list(REMOVE_DUPLICATES patched_files)
 
-# The patched files are left out of the copy; it keeps JUCE's time stamps.
+# The copy keeps JUCE's time stamps, so it leaves out the files patched now
+# or at the last configuration: a file that a patch no longer changes gets
+# JUCE's text back with a new time stamp, which compiles its module again.
+set(unpatched_files ${PATCHBOOK_JUCE_PATCHED_FILES})
+if(patched_files)
+    list(REMOVE_ITEM unpatched_files ${patched_files})
+endif()
+
 foreach(module juce_core juce_events juce_data_structures juce_audio_basics juce_audio_devices
                juce_graphics juce_gui_basics juce_gui_extra)
     set(excluded)
-    foreach(file IN LISTS patched_files)
+    foreach(file IN LISTS patched_files unpatched_files)
         if(file MATCHES "^${module}/")
             string(REPLACE "." "\\." pattern "/${file}")
             list(APPEND excluded REGEX "${pattern}$" EXCLUDE)
@@ -87,6 +94,10 @@ endforeach()
 foreach(file IN LISTS patched_files)
     file(COPY_FILE "${patching_dir}/${file}" "${PATCHBOOK_JUCE_MODULES_DIR}/${file}" ONLY_IF_DIFFERENT)
 endforeach()
+foreach(file IN LISTS unpatched_files)
+    file(COPY_FILE "${JUCE_MODULES_DIR}/${file}" "${PATCHBOOK_JUCE_MODULES_DIR}/${file}" ONLY_IF_DIFFERENT)
+endforeach()
 file(REMOVE_RECURSE "${patching_dir}")
+set(PATCHBOOK_JUCE_PATCHED_FILES "${patched_files}" CACHE INTERNAL "The JUCE files that cmake/juce-patches changes")
 
 set(JUCE_MODULES_DIR "${PATCHBOOK_JUCE_MODULES_DIR}")
