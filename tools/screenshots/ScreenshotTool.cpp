@@ -13,6 +13,7 @@
 #include "FactoryPresetData.h"
 
 #include "application/PreferencesData.h"
+#include "ui/window/ApplicationCommandIds.h"
 #include "ui/preferences/PreferencesKeys.h"
 #include "ui/gui/debug/DebugWindow.h"
 #include "application/gui/FileDialogProcessor.h"
@@ -581,7 +582,7 @@ juce::Image scalaImportScene (bool importScale)
     {
         TuningImportComponent::showDialog ([&] (int command)
         {
-            if (command == TuningImportComponent::importScalaCommand)
+            if (command == x48061_menu::CommandIds::importScala)
                 importer.read (scale);
         });
     });
