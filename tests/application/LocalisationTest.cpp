@@ -129,6 +129,13 @@ const char* const addedKeys[] = {
     "ConnectionCheckLoopFound", "ConnectionCheckLoopFoundAdvice", "ConnectionCheckRepeatIdentical",
     "ConnectionCheckRepeatCutShort", "ConnectionCheckRepeatDiffer", "ConnectionCheckRepeatAdvice",
     "ConnectionCheckFinished", "ConnectionCheckFinishedFailed", "ConnectionCheckOverall",
+    // Which record a communication failed on, and its retries.
+    "CommunicationRecordProgram", "CommunicationRecordPrograms", "CommunicationRecordScale", "CommunicationRecordScales",
+    "CommunicationRecordOctave", "CommunicationRecordOctaves", "CommunicationRecordRange", "CommunicationRecordListSeparator",
+    "CommunicationRecordListLast", "CommunicationRecordNoAnswer", "CommunicationRecordRefused", "CommunicationRecordBroken",
+    "CommunicationRecordNotExchanged", "CommunicationRecordRetry", "CommunicationRecordRetryNoAnswer",
+    "CommunicationRecordRetryRefused", "CommunicationRecordRetryBroken", "CommunicationRecordWrittenOne",
+    "CommunicationRecordWrittenSeveral", "CommunicationRecordNothingWritten", "CommunicationRecordLibraryUnchanged",
 };
 
 bool isKnownKey (const juce::String& key)
