@@ -132,6 +132,13 @@ const char* const addedKeys[] = {
     "ConnectionCheckFinished", "ConnectionCheckFinishedFailed", "ConnectionCheckOverall",
     "ImportTuningMapNotUsed", "ProgramNameNoteRefused", "ProgramNameNoteReplaced", "ProgramNameNoteAllowed",
     "ProgramNameNoteCut",
+    // Which record a communication failed on, and its retries.
+    "CommunicationRecordProgram", "CommunicationRecordPrograms", "CommunicationRecordScale", "CommunicationRecordScales",
+    "CommunicationRecordOctave", "CommunicationRecordOctaves", "CommunicationRecordRange", "CommunicationRecordListSeparator",
+    "CommunicationRecordListLast", "CommunicationRecordNoAnswer", "CommunicationRecordRefused", "CommunicationRecordBroken",
+    "CommunicationRecordNotExchanged", "CommunicationRecordRetry", "CommunicationRecordRetryNoAnswer",
+    "CommunicationRecordRetryRefused", "CommunicationRecordRetryBroken", "CommunicationRecordWrittenOne",
+    "CommunicationRecordWrittenSeveral", "CommunicationRecordNothingWritten", "CommunicationRecordLibraryUnchanged",
 };
 
 bool isKnownKey (const juce::String& key)

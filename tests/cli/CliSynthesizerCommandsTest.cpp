@@ -216,3 +216,30 @@ TEST_F (CliSynthesizerTest, ASecondProcessOnTheSamePortsIsRefusedWhileTheFirstRu
     EXPECT_EQ (firstResult.exitCode, 11) << firstResult.err;
     EXPECT_TRUE (firstResult.err.contains ("Canceled.")) << firstResult.err;
 }
+
+TEST_F (CliSynthesizerTest, AFailureAddsWhichRecordFailedAndWhatWasKeptUnderItsMessage)
+{
+    writeLibrary ("lib.tsrnlib", makeDistinctLibrary ("Mine "));
+
+    struct Case
+    {
+        juce::StringArray arguments;
+        int exitCode;
+        const char* lines;
+    };
+
+    const Case cases[] = {
+        { { "write-all", path ("lib.tsrnlib"), "--virtual", "--virtual-fault=nak:program:5" }, 16,
+          "Error occurred while writing data.\nPlease check tuning or any MIDI dump has finished.\nProgram 5 was refused.\nPrograms 1 to 4 were written.\n" },
+        { { "receive-programs", path ("lib.tsrnlib"), "1", "2", "--virtual", "--virtual-fault=nak:program:2" }, 15,
+          "Failed to communicate with the tessarine.\nProgram 2 was refused.\nNothing in the library was changed.\n" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto result = run (c.arguments);
+        EXPECT_EQ (result.exitCode, c.exitCode) << result.err;
+        // The result's message stays the first line; the record lines follow the detail.
+        EXPECT_TRUE (result.err.startsWith (c.lines)) << result.err;
+    }
+}

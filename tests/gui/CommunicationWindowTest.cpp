@@ -42,6 +42,8 @@ struct WindowState
     juce::String status;
     juce::String detail;
     bool detailShown = false;
+    juce::String record;
+    int recordLines = 0;
     int height = 0;
     double progress = 0.0;
     bool cancelShown = false;
@@ -83,6 +85,8 @@ private:
                             dialog.getStatusLabel().getText(),
                             dialog.getDetailEditor().getText(),
                             dialog.getDetailEditor().isVisible(),
+                            dialog.getRecordLabel().isVisible() ? dialog.getRecordLabel().getText() : juce::String(),
+                            dialog.getNumRecordLines(),
                             dialog.getHeight(),
                             dialog.getProgress(),
                             dialog.getCancelButton().isVisible(),
@@ -222,6 +226,10 @@ TEST_F (CommunicationWindowTest, CancelByButtonOrEscapeLeavesTheLibraryAsItWas)
 
         ASSERT_TRUE (cancelled);
         EXPECT_EQ (watcher.last().status, "Canceled.");
+        EXPECT_EQ (watcher.last().record, "Nothing in the library was changed.");
+        // The bar stays where the receive stopped.
+        EXPECT_GT (watcher.last().progress, 0.05);
+        EXPECT_LT (watcher.last().progress, 1.0);
         EXPECT_TRUE (watcher.last().closeShown);
         EXPECT_EQ (watcher.last().closeText, "OK");
         EXPECT_FALSE (watcher.last().cancelShown);
@@ -242,6 +250,7 @@ TEST_F (CommunicationWindowTest, EveryFailureShowsItsTextsUntilOk)
         std::function<void (x48061_midi::VirtualSynthesizer&)> arrange;
         const char* status;
         const char* detail;
+        const char* record;
     };
 
     // Another program of ours talking on the same ports, while a case lives.
@@ -249,29 +258,30 @@ TEST_F (CommunicationWindowTest, EveryFailureShowsItsTextsUntilOk)
 
     const Case cases[] = {
         { "silent synthesizer", CommandIds::receiveAll, [] (auto& s) { addFault (s, Kind::silent, Target::identity); },
-          "Timeout.", "Please check the MIDI port settings in the Librarian." },
+          "Timeout.", "Please check the MIDI port settings in the Librarian.", "Nothing in the library was changed." },
         { "another device", CommandIds::receiveAll, [] (auto&) { midi::MidiDeviceManager::getInstance().setProductId (0x0145); },
-          "The connected MIDI device is not a tessarine.", "Please check the MIDI port settings. " },
+          "The connected MIDI device is not a tessarine.", "Please check the MIDI port settings. ", "Nothing in the library was changed." },
         { "Nak to a request", CommandIds::receiveAll, [] (auto& s) { addFault (s, Kind::nak, Target::program, 4); },
-          "Failed to communicate with the tessarine.", "" },
+          "Failed to communicate with the tessarine.", "", "Program 5 was refused.\nNothing in the library was changed." },
         { "Nak to a dump", CommandIds::writeAll, [] (auto& s) { addFault (s, Kind::nak, Target::program, 4); },
-          "Error occurred while writing data.", "Please check tuning or any MIDI dump has finished." },
+          "Error occurred while writing data.", "Please check tuning or any MIDI dump has finished.",
+          "Program 5 was refused.\nPrograms 1 to 4 were written." },
         { "broken dump", CommandIds::receiveTuning, [] (auto& s) { addFault (s, Kind::broken, Target::scale, 0); },
-          "Received MIDI message is broken.", "" },
+          "Received MIDI message is broken.", "", "User Scale 1 was damaged on the way.\nNothing in the library was changed." },
         { "ports held by another program", CommandIds::receiveAll,
           [&otherProgram] (auto&)
           {
               otherProgram = std::make_unique<test::ForeignPortLock> (
                   midi::MidiPortLock::getLockFile (midi::MidiPortLock::getKey (portName, portName)));
           },
-          "The synthesizer's ports are in use by another program.", "" },
+          "The synthesizer's ports are in use by another program.", "", "" },
         { "manual port that is gone", CommandIds::receiveAll,
           [] (auto&) { midi::MidiDeviceManager::getInstance().setInputPortName ("Gone"); },
-          "Failed to open the MIDI port.", "" },
+          "Failed to open the MIDI port.", "", "" },
         // Last: opening the ports starts a scan, which runs on meanwhile.
         { "no tessarine found by the scan", CommandIds::receiveAll,
           [] (auto&) { midi::MidiDeviceManager::getInstance().setAutoScan (true); },
-          "tessarine is not connected.", "" },
+          "tessarine is not connected.", "", "" },
     };
 
     for (const auto& c : cases)
@@ -298,13 +308,73 @@ TEST_F (CommunicationWindowTest, EveryFailureShowsItsTextsUntilOk)
         EXPECT_EQ (shown.status, c.status);
         EXPECT_EQ (shown.detail, c.detail);
         EXPECT_EQ (shown.detailShown, juce::String (c.detail).isNotEmpty());
-        EXPECT_EQ (shown.height, shown.detailShown ? midi::MidiCommunicationDialog::heightWithDetail
-                                                   : midi::MidiCommunicationDialog::heightWithoutDetail);
+        // The record lines come under the status and push the rest down.
+        EXPECT_EQ (shown.record, c.record);
+        EXPECT_EQ (shown.recordLines, juce::StringArray::fromLines (c.record).size());
+        EXPECT_EQ (shown.height, (shown.detailShown ? midi::MidiCommunicationDialog::heightWithDetail
+                                                    : midi::MidiCommunicationDialog::heightWithoutDetail)
+                                     + midi::MidiCommunicationDialog::getRecordShift (shown.recordLines));
         EXPECT_TRUE (shown.closeShown);
         EXPECT_EQ (shown.closeText, "OK");
         EXPECT_FALSE (shown.cancelShown);
         EXPECT_FALSE (application::ApplicationUndoManager::getInstance().canUndo()) << "nothing applied";
     }
+}
+
+TEST_F (CommunicationWindowTest, ACancelOnceTheProgramsAreInLeavesTheBarShort)
+{
+    // The programs fill the bar once; the scales and octaves follow.
+    synthesizer->setLatency (10);
+    CommunicationWindowWatcher watcher;
+    auto cancelled = false;
+
+    watcher.onLook = [&] (midi::MidiCommunicationDialog& dialog, const WindowState& state)
+    {
+        if (! cancelled && state.progress >= 1.0)
+        {
+            cancelled = true;
+            dialog.getCancelButton().triggerClick();
+        }
+
+        pressOkWhenShown (dialog, state);
+    };
+
+    invoke (CommandIds::receiveAll);
+
+    ASSERT_TRUE (cancelled);
+    EXPECT_EQ (watcher.last().status, "Canceled.");
+    EXPECT_EQ (watcher.last().record, "Nothing in the library was changed.");
+    EXPECT_NEAR (watcher.last().progress, 100.0 / 112.0, 1.5 / 112.0) << "the programs and at most one scale";
+    EXPECT_LT (watcher.last().progress, 1.0);
+}
+
+TEST_F (CommunicationWindowTest, EveryRetryShowsOnTheStatusLineAndTheFailureNamesTheRecord)
+{
+    addFault (*synthesizer, VirtualSynthesizerFault::Kind::silent, VirtualSynthesizerFault::Target::program, 6);
+    CommunicationWindowWatcher watcher;
+    watcher.onLook = pressOkWhenShown;
+
+    invoke (CommandIds::receiveAll);
+
+    juce::StringArray retries;
+
+    for (const auto& state : watcher.states)
+        if (state.status.contains ("trying again") && ! retries.contains (state.status))
+            retries.add (state.status);
+
+    // Each attempt waits a whole (shortened) timeout: every line is seen.
+    juce::StringArray expected;
+
+    for (int attempt = 2; attempt <= 6; ++attempt)
+        expected.add ("Program 7: no answer, trying again (" + juce::String (attempt) + " of 6)");
+
+    EXPECT_EQ (retries.joinIntoString ("\n"), expected.joinIntoString ("\n"));
+
+    const auto& shown = watcher.last();
+    EXPECT_EQ (shown.status, "Timeout.");
+    EXPECT_EQ (shown.record, "Program 7 did not answer.\nNothing in the library was changed.");
+    EXPECT_TRUE (shown.closeShown);
+    EXPECT_FALSE (application::ApplicationUndoManager::getInstance().canUndo()) << "nothing applied";
 }
 
 TEST_F (CommunicationWindowTest, ANewCommandIsRefusedWhileAnotherDialogIsOpen)

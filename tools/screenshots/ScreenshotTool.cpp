@@ -37,6 +37,7 @@
 #include "midi/engine/MidiPortLock.h"
 #include "midi/live/NoteOnOffReceiver.h"
 #include "midi/processes/ReceiveLibraryProcess.h"
+#include "midi/processes/WriteLibraryProcess.h"
 #include "midi/port/MidiServiceRegistry.h"
 #include "midi/port/VirtualMidiService.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"
@@ -65,6 +66,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sys/file.h>
 #include <unistd.h>
@@ -72,6 +74,8 @@
 
 namespace
 {
+using Fault = x48061_midi::VirtualSynthesizerFault;
+
 struct Scene
 {
     juce::String name;
@@ -416,10 +420,13 @@ juce::Image captureModalWindowOnceReady (const std::function<juce::Component* (j
     return picture;
 }
 
-/** Runs a whole-library receive in the communication window and takes its
-    picture once the dialog is in the state asked for. */
-juce::Image communicationScene (int latencyMs, bool silent, std::function<bool (midi::MidiCommunicationDialog&)> ready,
-                                bool portsInUse = false)
+/** Runs a whole-library receive (or write) in the communication window
+    against a synthesizer with the fault given, if any, and takes its picture
+    once the dialog is in the state asked for. */
+juce::Image communicationScene (int latencyMs, std::optional<x48061_midi::VirtualSynthesizerFault::Kind> faultKind,
+                                std::function<bool (midi::MidiCommunicationDialog&)> ready, bool portsInUse = false,
+                                x48061_midi::VirtualSynthesizerFault::Target faultTarget = x48061_midi::VirtualSynthesizerFault::Target::identity,
+                                int faultSlot = 0, bool write = false)
 {
     VirtualSynthesizerScope synthesizer (latencyMs);
     std::optional<OtherProgramOnThePorts> otherProgram;
@@ -427,13 +434,18 @@ juce::Image communicationScene (int latencyMs, bool silent, std::function<bool (
     if (portsInUse)
         otherProgram.emplace();
 
-    if (silent)
-        synthesizer.getSynthesizer().addFault ({ x48061_midi::VirtualSynthesizerFault::Kind::silent,
-                                                 x48061_midi::VirtualSynthesizerFault::Target::identity, 0,
-                                                 x48061_midi::VirtualSynthesizerFault::always });
+    if (faultKind.has_value())
+        synthesizer.getSynthesizer().addFault ({ *faultKind, faultTarget, faultSlot, x48061_midi::VirtualSynthesizerFault::always });
 
     x48061_data::LibraryData target;
-    x48061_midi::ReceiveLibraryProcess process (target);
+    std::unique_ptr<midi::MidiCommunicationProcess> made;
+
+    if (write)
+        made = std::make_unique<x48061_midi::WriteLibraryProcess> (target);
+    else
+        made = std::make_unique<x48061_midi::ReceiveLibraryProcess> (target);
+
+    auto& process = *made;
     return captureModalWindowOnceReady ([&ready] (juce::Component* modal) -> juce::Component*
     {
         auto* window = dynamic_cast<midi::DialogWithNoCloseButton*> (modal);
@@ -697,11 +709,27 @@ std::vector<Scene> makeScenes()
         { "scala-import-dialog-map-left-out", [] (ScreenshotSession&) { return scalaImportScene (true); } },
 
         { "communication-window-running", [] (ScreenshotSession&)
-          { return communicationScene (20, false, [] (auto& dialog) { return dialog.getProgress() > 0.3; }); } },
+          { return communicationScene (20, std::nullopt, [] (auto& dialog) { return dialog.getProgress() > 0.3; }); } },
         { "communication-window-failed", [] (ScreenshotSession&)
-          { return communicationScene (0, true, [] (auto& dialog) { return dialog.getCloseButton().isVisible(); }); } },
+          { return communicationScene (0, Fault::Kind::silent, [] (auto& dialog) { return dialog.getCloseButton().isVisible(); }); } },
         { "communication-window-ports-in-use", [] (ScreenshotSession&)
-          { return communicationScene (0, false, [] (auto& dialog) { return dialog.getCloseButton().isVisible(); }, true); } },
+          { return communicationScene (0, std::nullopt, [] (auto& dialog) { return dialog.getCloseButton().isVisible(); }, true); } },
+        // Program 7 never answers: the second retry on the status line, then the record it failed on.
+        { "communication-window-retrying", [] (ScreenshotSession&)
+          {
+              return communicationScene (0, Fault::Kind::silent, [] (auto& dialog) { return dialog.getStatusLabel().getText().contains ("(3"); },
+                                         false, Fault::Target::program, 6);
+          } },
+        { "communication-window-record-failed", [] (ScreenshotSession&)
+          {
+              return communicationScene (0, Fault::Kind::silent, [] (auto& dialog) { return dialog.getCloseButton().isVisible(); }, false,
+                                         Fault::Target::program, 6);
+          } },
+        { "communication-window-write-refused", [] (ScreenshotSession&)
+          {
+              return communicationScene (0, Fault::Kind::nak, [] (auto& dialog) { return dialog.getCloseButton().isVisible(); }, false,
+                                         Fault::Target::program, 4, true);
+          } },
         { "write-warning", [] (ScreenshotSession&) { return modalDialogScene ([] { WriteWarningComponent::ask(); }); } },
         { "connection-check", [] (ScreenshotSession&) { return connectionCheckScene(); } },
         { "midi-monitor", [] (ScreenshotSession&) { return midiMonitorScene(); } },

@@ -54,13 +54,17 @@ int PatchbookFailure::write (int code)
     return PatchbookExitStatus::fromWriteResult (code);
 }
 
-int PatchbookFailure::communication (int code, const juce::String& message, const juce::String& detail)
+int PatchbookFailure::communication (int code, const juce::String& message, const juce::String& detail, const juce::String& record)
 {
     PatchbookConsole::printErrorLine (message);
 
     // A cancel's detail is its message again.
     if (detail.isNotEmpty() && detail != message)
         PatchbookConsole::printErrorLine (detail);
+
+    for (const auto& line : juce::StringArray::fromLines (record))
+        if (line.isNotEmpty())
+            PatchbookConsole::printErrorLine (line);
 
     return PatchbookExitStatus::fromCommunicationResult (code);
 }

@@ -23,9 +23,11 @@ public:
     /** The localised message of a write result code; status 70 + code. */
     static int write (int code);
 
-    /** A message and an optional detail line of a communication failure;
-        status 10 + code. */
-    static int communication (int code, const juce::String& message, const juce::String& detail);
+    /** A message and an optional detail line of a communication failure,
+        then the lines that say which record failed and what state things are
+        in, if any; status 10 + code. */
+    static int communication (int code, const juce::String& message, const juce::String& detail,
+                              const juce::String& record = {});
 
     /** The memory file of --virtual=FILE is used by another process; status 3. */
     static int fileInUse (const juce::File& file);

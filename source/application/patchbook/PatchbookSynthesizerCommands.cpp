@@ -51,7 +51,8 @@ int reportOutcome (const TerminalCommunicationPresenter::Outcome& outcome)
                                                     : outcome.finalState.detail);
     }
 
-    return PatchbookFailure::communication (outcome.resultCode, Result::getMessage (outcome.resultCode), Result::getDetail (outcome.resultCode));
+    return PatchbookFailure::communication (outcome.resultCode, Result::getMessage (outcome.resultCode), Result::getDetail (outcome.resultCode),
+                                            outcome.finalState.record);
 }
 } // namespace
 

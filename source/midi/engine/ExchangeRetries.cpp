@@ -4,7 +4,8 @@
 
 namespace x48061_midi
 {
-int ExchangeRetries::run (int retries, const std::function<bool()>& isCanceled, const std::function<int()>& attempt)
+int ExchangeRetries::run (int retries, const std::function<bool()>& isCanceled, const std::function<int()>& attempt,
+                          const RetryNotice& onRetry)
 {
     for (auto budget = retries;; --budget)
     {
@@ -18,6 +19,9 @@ int ExchangeRetries::run (int retries, const std::function<bool()>& isCanceled, 
 
         if (isCanceled())
             return midi::MidiCommunicationResult::canceled;
+
+        if (onRetry != nullptr)
+            onRetry (result, retries - budget + 2, retries + 1);
     }
 }
 } // namespace x48061_midi

@@ -14,9 +14,15 @@ public:
     static constexpr int programRetries = 5;
     static constexpr int tuningRetries = 3;
 
+    /** Told before an attempt that follows a failed one: the failed attempt's
+        code, the number of the attempt about to start (from 2) and of all
+        attempts the budget allows. */
+    using RetryNotice = std::function<void (int code, int attempt, int attempts)>;
+
     /** The code of the last attempt (0 on success), or the cancel code when
         the process was canceled before an attempt that would have followed. */
-    static int run (int retries, const std::function<bool()>& isCanceled, const std::function<int()>& attempt);
+    static int run (int retries, const std::function<bool()>& isCanceled, const std::function<int()>& attempt,
+                    const RetryNotice& onRetry);
 
 private:
     ExchangeRetries() = delete;

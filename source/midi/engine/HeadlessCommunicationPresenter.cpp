@@ -38,10 +38,10 @@ int HeadlessCommunicationPresenter::runCommunication (const juce::String& title,
     const auto currentState = [&]
     {
         if (session.hasPortFailure())
-            return State { title, session.getPortFailureMessage(), {}, 0.0f, -1, session.arePortsInUse() };
+            return State { title, session.getPortFailureMessage(), {}, 0.0f, -1, session.arePortsInUse(), {} };
 
         return State { title, process.getStatusMessage(), process.getDetailMessage(), process.getProgress(),
-                       session.getProcessResult(), false };
+                       session.getProcessResult(), false, process.getRecordMessage() };
     };
 
     session.onStateChanged = [&]

@@ -24,6 +24,8 @@ public:
         int resultCode = -1;
         /** The process did not run because another program holds the ports. */
         bool portsInUse = false;
+        /** Which record failed and what state things are in; empty while running. */
+        juce::String record;
     };
 
     HeadlessCommunicationPresenter() = default;

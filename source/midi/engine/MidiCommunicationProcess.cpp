@@ -28,6 +28,21 @@ void MidiCommunicationProcess::setDetailMessage (const juce::String& text)
     triggerAsyncUpdate();
 }
 
+void MidiCommunicationProcess::setRecordMessage (const juce::String& text)
+{
+    {
+        const juce::ScopedLock scopedLock (lock);
+        recordMessage = text;
+    }
+    triggerAsyncUpdate();
+}
+
+juce::String MidiCommunicationProcess::getRecordMessage() const
+{
+    const juce::ScopedLock scopedLock (lock);
+    return recordMessage;
+}
+
 juce::String MidiCommunicationProcess::getStatusMessage() const
 {
     const juce::ScopedLock scopedLock (lock);
@@ -74,6 +89,7 @@ void MidiCommunicationProcess::beginRun (const juce::String& statusKey)
     setProgress (0.0f);
     setStatusMessage (CBWXResource::getInstance().getText (statusKey));
     setDetailMessage ({});
+    setRecordMessage ({});
 }
 
 void MidiCommunicationProcess::handleAsyncUpdate()

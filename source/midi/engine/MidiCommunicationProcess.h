@@ -31,6 +31,12 @@ public:
     juce::String getStatusMessage() const;
     juce::String getDetailMessage() const;
 
+    /** After a failure or a cancel: which record failed and what state the
+        library or the synthesizer is in, one sentence a line; empty while
+        running and when there is nothing to add to the status message. */
+    void setRecordMessage (const juce::String& text);
+    juce::String getRecordMessage() const;
+
     void setProgress (float value);
     float getProgress() const noexcept { return progress.load(); }
 
@@ -69,6 +75,7 @@ private:
     juce::CriticalSection lock;
     juce::String statusMessage;
     juce::String detailMessage;
+    juce::String recordMessage;
 
     JUCE_DECLARE_NON_COPYABLE (MidiCommunicationProcess)
 };

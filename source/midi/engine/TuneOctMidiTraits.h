@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records/TuneOctData.h"
+#include "midi/engine/CommunicationRecord.h"
 #include "midi/engine/MidiCommunicationProcessFactory.h"
 #include "midi/sysex/AnalyzedInformation.h"
 #include "midi/sysex/SysExGenerator.h"
@@ -12,6 +13,7 @@ namespace x48061_midi
     transmitter. */
 struct TuneOctMidiTraits
 {
+    static constexpr auto recordKind = CommunicationRecord::Kind::octave;
     using Record = x48061_data::TuneOctData;
 
     static constexpr int dumpKind = AnalyzedInformation::TuneOctDataDump;

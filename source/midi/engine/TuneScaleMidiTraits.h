@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records/TuneScaleData.h"
+#include "midi/engine/CommunicationRecord.h"
 #include "midi/engine/MidiCommunicationProcessFactory.h"
 #include "midi/sysex/AnalyzedInformation.h"
 #include "midi/sysex/SysExGenerator.h"
@@ -12,6 +13,7 @@ namespace x48061_midi
     transmitter. */
 struct TuneScaleMidiTraits
 {
+    static constexpr auto recordKind = CommunicationRecord::Kind::scale;
     using Record = x48061_data::TuneScaleData;
 
     static constexpr int dumpKind = AnalyzedInformation::TuneScaleDataDump;

@@ -19,7 +19,10 @@ public:
 
 private:
     int runSteps (CBWXMidi& midi, int channel) override;
+    juce::String describeState() const override { return CommunicationRecord::describeLibraryUnchanged(); }
+    float getStoppedProgress() const override;
 
     x48061_data::LibraryData& target;
+    int numReceived = 0;
 };
 } // namespace x48061_midi

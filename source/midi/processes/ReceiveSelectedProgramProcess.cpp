@@ -22,12 +22,12 @@ int ReceiveSelectedProgramProcess::runSteps (CBWXMidi& midi, int channel)
         const auto result = receiver.receive (numbers[i]);
 
         if (result != 0)
-            return reportError (result);
+            return reportRecordError (result, CommunicationRecord (CommunicationRecord::Kind::program, numbers[i]));
 
         target.getProgram (numbers[i]) = receiver.getReceived();
         setProgress ((float) i / (float) numbers.size());
     }
 
-    return isCanceled() ? reportCanceled() : 0;
+    return isCanceled() ? reportStopped() : 0;
 }
 } // namespace x48061_midi

@@ -16,6 +16,7 @@ public:
 
 private:
     int runSteps (CBWXMidi& midi, int channel) override;
+    juce::String describeState() const override { return CommunicationRecord::describeLibraryUnchanged(); }
 
     std::vector<int> numbers;
     x48061_data::LibraryData& target;

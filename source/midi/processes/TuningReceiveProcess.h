@@ -31,11 +31,13 @@ private:
         const auto result = receiver.receive (number);
 
         if (result != 0)
-            return reportError (result);
+            return reportRecordError (result, CommunicationRecord (Traits::recordKind, number));
 
         storeReceived (target, receiver.getReceived());
         return 0;
     }
+
+    juce::String describeState() const override { return CommunicationRecord::describeLibraryUnchanged(); }
 
     int number;
     Record& target;

@@ -22,10 +22,14 @@ private:
     int runSteps (CBWXMidi& midi, int channel) override
     {
         // Sent again while refused, lost or broken: a repeated dump does no harm.
-        const auto result = ExchangeRetries::run (ExchangeRetries::tuningRetries, [this] { return isCanceled(); },
-                                                  [&] { return TuningDataTransmitter<Traits> (midi, channel).transmit (number, source); });
-        return result != 0 ? reportError (result) : 0;
+        const CommunicationRecord record (Traits::recordKind, number);
+        const auto result = exchangeWithRetries (record, ExchangeRetries::tuningRetries,
+                                                 [&] { return TuningDataTransmitter<Traits> (midi, channel).transmit (number, source); });
+        return result != 0 ? reportRecordError (result, record) : 0;
     }
+
+    // Its only record is taken or the write has failed.
+    juce::String describeState() const override { return CommunicationRecord::describeWritten ({}); }
 
     int number;
     const Record& source;

@@ -14,7 +14,14 @@ public:
 
 private:
     int runSteps (CBWXMidi& midi, int channel) override;
+    juce::String describeState() const override { return CommunicationRecord::describeWritten (written); }
+    float getStoppedProgress() const override
+    {
+        return (float) written.size() / (float) (x48061_data::LibraryData::numPrograms + x48061_data::LibraryData::numTuneScales + x48061_data::LibraryData::numTuneOcts);
+    }
 
     const x48061_data::LibraryData& source;
+    /** The records the synthesizer took, in their order. */
+    std::vector<CommunicationRecord> written;
 };
 } // namespace x48061_midi

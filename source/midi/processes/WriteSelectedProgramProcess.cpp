@@ -17,18 +17,23 @@ WriteSelectedProgramProcess::WriteSelectedProgramProcess (std::vector<int> progr
 
 int WriteSelectedProgramProcess::runSteps (CBWXMidi& midi, int channel)
 {
+    written.clear();
+
     for (size_t i = 0; i < numbers.size() && ! isCanceled(); ++i)
     {
         // Sent again while refused, lost or broken: a repeated dump does no harm.
-        const auto result = ExchangeRetries::run (ExchangeRetries::programRetries, [this] { return isCanceled(); }, [&]
+        const CommunicationRecord record (CommunicationRecord::Kind::program, numbers[i]);
+        const auto result = exchangeWithRetries (record, ExchangeRetries::programRetries, [&]
         { return ProgramDataTransmitter (midi, channel).transmit (numbers[i], source.getProgram (numbers[i])); });
 
         if (result != 0)
-            return reportError (result);
+            return reportRecordError (result, record);
+
+        written.push_back (record);
 
         setProgress ((float) i / (float) numbers.size());
     }
 
-    return isCanceled() ? reportCanceled() : 0;
+    return isCanceled() ? reportStopped() : 0;
 }
 } // namespace x48061_midi

@@ -16,8 +16,11 @@ public:
 
 private:
     int runSteps (CBWXMidi& midi, int channel) override;
+    juce::String describeState() const override { return CommunicationRecord::describeWritten (written); }
 
     std::vector<int> numbers;
     const x48061_data::LibraryData& source;
+    /** The programs the synthesizer took, in their order. */
+    std::vector<CommunicationRecord> written;
 };
 } // namespace x48061_midi

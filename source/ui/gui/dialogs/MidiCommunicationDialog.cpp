@@ -35,6 +35,12 @@ MidiCommunicationDialog::MidiCommunicationDialog (MidiCommunicationProcess& proc
     detailEditor.setFont (fonts.getFont ("MidiCommunicationDialogDetail"));
     addChildComponent (detailEditor);
 
+    recordLabel.setFont (fonts.getFont ("MidiCommunicationDialogDetail"));
+    recordLabel.setJustificationType (juce::Justification::centredTop);
+    recordLabel.setEditable (false, false, false);
+    recordLabel.setMinimumHorizontalScale (1.0f);
+    addChildComponent (recordLabel);
+
     progressBar.setName ("ProgressBar");
     addAndMakeVisible (progressBar);
 
@@ -74,12 +80,20 @@ void MidiCommunicationDialog::begin()
     session.start();
 }
 
+int MidiCommunicationDialog::getNumRecordLines() const noexcept
+{
+    return recordLabel.isVisible() ? juce::StringArray::fromLines (recordLabel.getText()).size() : 0;
+}
+
 void MidiCommunicationDialog::resized()
 {
-    const auto progressTop = detailEditor.isVisible() ? progressTopWithDetail : progressTopWithoutDetail;
+    const auto recordLines = getNumRecordLines();
+    const auto shift = getRecordShift (recordLines);
+    const auto progressTop = (detailEditor.isVisible() ? progressTopWithDetail : progressTopWithoutDetail) + shift;
 
     statusLabel.setBounds (left, 24, innerWidth, 40);
-    detailEditor.setBounds (left, 52, innerWidth, 45);
+    recordLabel.setBounds (left, recordTop, innerWidth, recordLines * recordLineHeight);
+    detailEditor.setBounds (left, 52 + shift, innerWidth, 45);
     progressBar.setBounds (left, progressTop, innerWidth, 24);
     closeButton.setBounds (buttonLeft, progressTop + 40, buttonWidth, buttonHeight);
     cancelButton.setBounds (buttonLeft, progressTop + 40, buttonWidth, buttonHeight);
@@ -93,6 +107,10 @@ void MidiCommunicationDialog::showProcessState()
     const auto detail = process.getDetailMessage();
     detailEditor.setText (detail, false);
     detailEditor.setVisible (detail.isNotEmpty());
+
+    const auto record = process.getRecordMessage();
+    recordLabel.setText (record, juce::dontSendNotification);
+    recordLabel.setVisible (record.isNotEmpty());
     fitHeight();
 }
 
@@ -120,6 +138,8 @@ void MidiCommunicationDialog::showPortFailure()
     statusLabel.setText (session.getPortFailureMessage(), juce::dontSendNotification);
     detailEditor.clear();
     detailEditor.setVisible (false);
+    recordLabel.setText ({}, juce::dontSendNotification);
+    recordLabel.setVisible (false);
     offerOk();
 }
 
@@ -134,7 +154,7 @@ void MidiCommunicationDialog::offerOk()
 
 void MidiCommunicationDialog::fitHeight()
 {
-    const auto height = detailEditor.isVisible() ? heightWithDetail : heightWithoutDetail;
+    const auto height = (detailEditor.isVisible() ? heightWithDetail : heightWithoutDetail) + getRecordShift (getNumRecordLines());
 
     if (getHeight() != height)
         setSize (width, height);
