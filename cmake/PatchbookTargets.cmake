@@ -3,6 +3,21 @@ function(patchbook_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
+# Parses the JUCE module headers once per target instead of once per source
+# file: they are most of the compile time of a typical file. "gui" targets get
+# the window modules, "headless" ones the modules without a display; "tests"
+# adds GoogleTest.
+function(patchbook_precompiled_headers target kind)
+    set(headers <juce_core/juce_core.h> <juce_events/juce_events.h>)
+    if(kind MATCHES "gui")
+        list(APPEND headers <juce_gui_basics/juce_gui_basics.h>)
+    endif()
+    if(kind MATCHES "tests")
+        list(APPEND headers <gtest/gtest.h>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # Adds every .cpp under the given folders (recursively) to a target, leaving out
 # anything below a "gui" or "main" folder, which belong to other targets.
 function(patchbook_collect_sources out)
