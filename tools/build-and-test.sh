@@ -3,7 +3,10 @@
 # everything in Release mode (what users run) and runs all tests and the
 # real-MIDI stage (tools/real-midi-stage.sh), then builds
 # and runs the tests again in Debug mode with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Tests run with an empty HOME that must stay empty.
+# UndefinedBehaviorSanitizer. Every test executable also runs with its tests
+# shuffled: three seeds in Release mode, one under the sanitizers. Tests run
+# with an empty HOME that must stay empty, and must leave no process of ours
+# behind.
 # Exits non-zero on the first failure. Prints how long each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,12 +42,73 @@ with_empty_home() {
     return "${status}"
 }
 
+# Fails when a process of ours started from the build folder still runs (a
+# test that left the application, the tool or the virtual synthesizer
+# behind), and ends those processes.
+check_no_leftover_processes() {
+    local folder
+    folder=$(realpath "$1")
+    local leftovers=()
+
+    for exe in /proc/[0-9]*/exe; do
+        local target
+        target=$(readlink "${exe}" 2>/dev/null) || continue
+        target=${target% (deleted)}
+
+        case "${target}" in
+            "${folder}"/*/tessarine-patchbook | "${folder}"/*/patchbook | "${folder}"/*/tessarine-virtual-synth)
+                local pid=${exe#/proc/}
+                leftovers+=("${pid%/exe}")
+                ;;
+        esac
+    done
+
+    if ((${#leftovers[@]} > 0)); then
+        echo "the tests left processes behind:"
+        ps -o pid,ppid,pgid,etime,args -p "$(IFS=,; echo "${leftovers[*]}")" || true
+        kill -KILL "${leftovers[@]}" 2>/dev/null || true
+        return 1
+    fi
+}
+
 run_tests() {
     local folder=$1
     # Tests that make windows or start the application need a display.
+    local status=0
     with_empty_home xvfb-run -a -s "-screen 0 1280x1024x24" \
-        ctest --test-dir "${folder}" --output-on-failure --timeout 600 -j "${jobs}"
+        ctest --test-dir "${folder}" --output-on-failure --timeout 600 -j "${jobs}" || status=$?
+    check_no_leftover_processes "${folder}" || status=1
+    return "${status}"
 }
+
+# Runs every test executable once per seed, its tests in an order shuffled by
+# that seed, so that a test that depends on what an earlier one left fails.
+# The seeds are new each run (or PATCHBOOK_TEST_SEEDS) and printed, so that a
+# failing order can be run again with --gtest_shuffle --gtest_random_seed=N.
+# Each executable has a display of its own; the journeys start their own.
+run_shuffled_tests() {
+    local folder=$1
+    shift
+    local status=0
+
+    for seed in "$@"; do
+        for tests in "${folder}"/tests/*_tests; do
+            echo "--- $(basename "${tests}") --gtest_shuffle --gtest_random_seed=${seed}"
+            if ! with_empty_home timeout 1800 xvfb-run -a -s "-screen 0 1280x1024x24" \
+                "${tests}" --gtest_shuffle --gtest_random_seed="${seed}" --gtest_brief=1; then
+                echo "FAILED: $(basename "${tests}") with seed ${seed}"
+                status=1
+            fi
+        done
+    done
+
+    check_no_leftover_processes "${folder}" || status=1
+    return "${status}"
+}
+
+# Three seeds between 1 and 99999, as --gtest_random_seed takes them.
+read -r -a seeds <<< "${PATCHBOOK_TEST_SEEDS:-$((RANDOM % 99999 + 1)) $((RANDOM % 99999 + 1)) $((RANDOM % 99999 + 1))}"
+echo "==> shuffle seeds: ${seeds[*]}"
 
 # Compiler cache hits whatever folder the checkout is in.
 export CCACHE_BASEDIR="${PWD}" CCACHE_NOHASHDIR=true
@@ -58,6 +122,7 @@ stage "format check" tools/check-format
 stage "configure" cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=Release
 stage "build" cmake --build build/ci -j "${jobs}"
 stage "test" run_tests build/ci
+stage "test (shuffled, seeds ${seeds[*]})" run_shuffled_tests build/ci "${seeds[@]}"
 # The Release build's patchbook through the ALSA sequencer of a QEMU guest,
 # against the virtual synthesizer on the raw MIDI side of virtual cards.
 stage "real MIDI (guest)" tools/real-midi-stage.sh build/ci
@@ -65,6 +130,7 @@ stage "configure (sanitizers)" cmake -S . -B build/ci-sanitize -DCMAKE_BUILD_TYP
     -DPATCHBOOK_SANITIZE=ON -DPATCHBOOK_BUILD_BENCHMARKS=OFF
 stage "build (sanitizers)" cmake --build build/ci-sanitize -j "${jobs}"
 stage "test (sanitizers)" run_tests build/ci-sanitize
+stage "test (sanitizers, shuffled, seed ${seeds[0]})" run_shuffled_tests build/ci-sanitize "${seeds[0]}"
 # Mutated library, preset, program and tone-drafter files and XML documents,
 # a bounded number of inputs per reader under the sanitizers, from a fixed
 # seed so that a failure can be reproduced; then generated documents and
@@ -84,10 +150,11 @@ stage "build (thread sanitizer)" cmake --build build/ci-tsan -j "${jobs}" \
     --target midi_tests communication_tests cli_tests data_tests patchbook
 run_thread_sanitizer_tests() {
     for tests in midi_tests communication_tests cli_tests; do
-        with_empty_home "build/ci-tsan/tests/${tests}" || return 1
+        with_empty_home "build/ci-tsan/tests/${tests}" --gtest_shuffle --gtest_random_seed="${seeds[0]}" || return 1
     done
     # Singletons that worker threads may be the first to ask for.
-    with_empty_home build/ci-tsan/tests/data_tests --gtest_filter='SingletonTest.*'
+    with_empty_home build/ci-tsan/tests/data_tests --gtest_filter='SingletonTest.*' || return 1
+    check_no_leftover_processes build/ci-tsan
 }
 stage "test (thread sanitizer)" run_thread_sanitizer_tests
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ProcessGroupGuard.h"
+
 #include <juce_core/juce_core.h>
 
 #include <fcntl.h>
@@ -8,11 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace test
 {
@@ -25,64 +26,43 @@ public:
                         const juce::String& executable = PATCHBOOK_APPLICATION_PATH)
         : log (logFile)
     {
-        std::vector<std::string> storage { executable.toStdString() };
+        std::vector<std::string> argv { executable.toStdString() };
 
         for (const auto& argument : arguments)
-            storage.push_back (argument.toStdString());
-
-        std::vector<char*> argv;
-        for (auto& argument : storage)
-            argv.push_back (argument.data());
-        argv.push_back (nullptr);
+            argv.push_back (argument.toStdString());
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init (&actions);
+        // In a group of its own it must not read a terminal's input.
+        posix_spawn_file_actions_addopen (&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen (&actions, STDOUT_FILENO, log.getFullPathName().toRawUTF8(),
                                           O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2 (&actions, STDOUT_FILENO, STDERR_FILENO);
-
-        if (posix_spawn (&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-            pid = -1;
-
+        process = std::make_unique<ProcessGroupGuard> (argv, &actions);
         posix_spawn_file_actions_destroy (&actions);
     }
 
-    ~ApplicationProcess()
-    {
-        if (pid > 0 && ! exitStatus.has_value())
-        {
-            ::kill (pid, SIGKILL);
-            ::waitpid (pid, nullptr, 0);
-        }
-    }
-
-    bool isStarted() const { return pid > 0; }
-    pid_t getPid() const { return pid; }
-    void terminate() const { ::kill (pid, SIGTERM); }
+    bool isStarted() const { return process->isStarted(); }
+    pid_t getPid() const { return process->getPid(); }
+    void terminate() const { process->signal (SIGTERM); }
 
     /** The exit code, or nothing when the process did not end in time or was
         killed by a signal. */
     std::optional<int> waitForExit (int timeoutMilliseconds)
     {
-        const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMilliseconds;
+        const auto status = process->waitForExit (timeoutMilliseconds);
 
-        while (! exitStatus.has_value())
-        {
-            int status = 0;
+        if (! status.has_value() || ! WIFEXITED (*status))
+            return std::nullopt;
 
-            if (::waitpid (pid, &status, WNOHANG) == pid)
-                exitStatus = status;
-            else if (juce::Time::getMillisecondCounter() >= deadline)
-                return std::nullopt;
-            else
-                juce::Thread::sleep (20);
-        }
-
-        return WIFEXITED (*exitStatus) ? std::optional<int> (WEXITSTATUS (*exitStatus)) : std::nullopt;
+        return WEXITSTATUS (*status);
     }
 
     /** Whether waitForExit has seen the process end, in any way. */
-    bool hasEnded() const noexcept { return exitStatus.has_value(); }
+    bool hasEnded() const noexcept { return process->hasEnded(); }
+
+    /** Whether it still runs: it has not ended, seen now. */
+    bool isRunning() { return ! waitForExit (0).has_value() && ! hasEnded(); }
 
     juce::String getOutput() const { return log.loadFileAsString(); }
 
@@ -92,7 +72,9 @@ public:
     {
         auto text = getOutput();
 
-        if (pid <= 0 || exitStatus.has_value() || ::kill (pid, 0) != 0)
+        const auto pid = getPid();
+
+        if (pid <= 0 || hasEnded() || ::kill (pid, 0) != 0)
             return text;
 
         juce::ChildProcess gdb;
@@ -105,7 +87,7 @@ public:
 
 private:
     juce::File log;
-    pid_t pid = -1;
-    std::optional<int> exitStatus;
+    // Ends the application and whatever it started, also when a test ends early.
+    std::unique_ptr<ProcessGroupGuard> process;
 };
 } // namespace test

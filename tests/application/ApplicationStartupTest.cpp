@@ -24,8 +24,6 @@ namespace Keys = x48061_preferences::PreferencesKeys;
 class ApplicationStartupTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { ui::FontLibrary::deleteInstance(); }
-
     std::unique_ptr<ApplicationStartupProcess> makeStartup()
     {
         ApplicationHooks hooks;

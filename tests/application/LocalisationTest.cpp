@@ -151,8 +151,6 @@ bool isKnownKey (const juce::String& key)
 class LocalisationTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { CBWXResource::deleteInstance(); }
-
     const CBWXResource& loadFor (const std::string& variable, const std::string& locale)
     {
         environment.setLocale (variable, locale);

@@ -1,4 +1,5 @@
 #include "support/MessageLoop.h"
+#include "support/SharedStateReset.h"
 #include "ui/window/ModalDialogScope.h"
 #include "ui/window/ModalDialogState.h"
 
@@ -18,7 +19,8 @@ class ModalDialogStateTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ui::ModalDialogState::getInstance().addListener (&observer); }
-    void TearDown() override { ui::ModalDialogState::deleteInstance(); }
+    // The observer goes with the fixture.
+    void TearDown() override { test::SharedStateReset::resetAll(); }
 
     CountingObserver observer;
 };

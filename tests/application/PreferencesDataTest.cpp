@@ -354,6 +354,5 @@ TEST_F (PreferencesDataTest, ListFontsFollowTheRowHeightAndTheViewsHearOfIt)
     test::runMessageLoopFor (50);
     EXPECT_EQ (calls.size(), 1u);
     application::PreferencesDataChangeBroadcaster::getInstance().removeListener (&observer);
-    ui::FontLibrary::deleteInstance();
 }
 } // namespace

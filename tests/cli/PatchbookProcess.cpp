@@ -1,5 +1,7 @@
 #include "cli/PatchbookProcess.h"
 
+#include "support/ProcessGroupGuard.h"
+
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
@@ -51,11 +53,6 @@ PatchbookProcess::Result PatchbookProcess::runAndWait (const std::vector<std::st
     std::vector<std::string> argumentStrings { PATCHBOOK_TOOL_PATH };
     argumentStrings.insert (argumentStrings.end(), arguments.begin(), arguments.end());
 
-    std::vector<char*> argv;
-    for (auto& argument : argumentStrings)
-        argv.push_back (argument.data());
-    argv.push_back (nullptr);
-
     std::vector<std::string> environmentStrings { "HOME=" + home.getFullPathName().toStdString(),
                                                   "XDG_RUNTIME_DIR=" + runtime.getFullPathName().toStdString(),
                                                   "LANG=C.UTF-8", "PATH=/usr/bin:/bin" };
@@ -76,19 +73,21 @@ PatchbookProcess::Result PatchbookProcess::runAndWait (const std::vector<std::st
     posix_spawn_file_actions_addchdir_np (&actions, folder.getFullPathName().toRawUTF8());
 
     Result result;
-    pid_t child = 0;
 
-    if (posix_spawn (&child, argv[0], &actions, nullptr, argv.data(), environment.data()) == 0)
     {
-        if (interruptAfterMs >= 0)
-        {
-            juce::Thread::sleep (interruptAfterMs);
-            kill (child, SIGINT);
-        }
+        ProcessGroupGuard child (argumentStrings, &actions, environment.data());
 
-        int status = 0;
-        waitpid (child, &status, 0);
-        result.exitCode = WIFEXITED (status) ? WEXITSTATUS (status) : 128 + WTERMSIG (status);
+        if (child.isStarted())
+        {
+            if (interruptAfterMs >= 0)
+            {
+                juce::Thread::sleep (interruptAfterMs);
+                child.signal (SIGINT);
+            }
+
+            const auto status = *child.waitForExit();
+            result.exitCode = WIFEXITED (status) ? WEXITSTATUS (status) : 128 + WTERMSIG (status);
+        }
     }
 
     posix_spawn_file_actions_destroy (&actions);

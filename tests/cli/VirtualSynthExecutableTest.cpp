@@ -3,6 +3,7 @@
 #include "midi/sysex/SysExGenerator.h"
 #include "midi/virtualsynth/SynthReplyGenerator.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"
+#include "support/ProcessGroupGuard.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -11,8 +12,6 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace
 {
@@ -81,18 +80,15 @@ protected:
         posix_spawn_file_actions_init (&actions);
         posix_spawn_file_actions_adddup2 (&actions, output[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen (&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        // In a group of its own it must not read a terminal's input.
+        posix_spawn_file_actions_addopen (&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 
         std::vector<std::string> all { PATCHBOOK_VIRTUAL_SYNTH_PATH };
         all.insert (all.end(), arguments.begin(), arguments.end());
-        std::vector<char*> pointers;
-
-        for (auto& argument : all)
-            pointers.push_back (argument.data());
-
-        pointers.push_back (nullptr);
-        pid_t pid = -1;
-        EXPECT_EQ (::posix_spawn (&pid, PATCHBOOK_VIRTUAL_SYNTH_PATH, &actions, nullptr, pointers.data(), environ), 0);
+        const auto& started = *launched.emplace_back (std::make_unique<test::ProcessGroupGuard> (all, &actions));
+        EXPECT_TRUE (started.isStarted());
         posix_spawn_file_actions_destroy (&actions);
+        const auto pid = started.getPid();
         ::close (output[1]);
 
         if (standardOutput >= 0)
@@ -108,14 +104,22 @@ protected:
             ::close (standardOutput);
     }
 
-    static int waitForExit (pid_t pid)
+    int waitForExit (pid_t pid)
     {
-        int status = 0;
-        EXPECT_EQ (::waitpid (pid, &status, 0), pid);
-        return WIFEXITED (status) ? WEXITSTATUS (status) : -1;
+        for (auto& process : launched)
+            if (process->getPid() == pid)
+            {
+                const auto status = *process->waitForExit();
+                return WIFEXITED (status) ? WEXITSTATUS (status) : -1;
+            }
+
+        ADD_FAILURE() << "not started here: " << pid;
+        return -1;
     }
 
     int standardOutput = -1;
+    // Each executable started, ended with its group when the test ends.
+    std::vector<std::unique_ptr<test::ProcessGroupGuard>> launched;
     x48061_midi::SysExGenerator generator { 0, x48061_midi::VirtualSynthesizer::productId, -1 };
 };
 } // namespace

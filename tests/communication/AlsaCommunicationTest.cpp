@@ -1,5 +1,6 @@
 #include "CommunicationFixture.h"
 #include "support/FakeAlsaSequencer.h"
+#include "support/SharedStateReset.h"
 
 #include "midi/engine/MidiCommunicationResult.h"
 #include "midi/discovery/MidiDeviceManager.h"
@@ -79,7 +80,7 @@ protected:
     void TearDown() override
     {
         // The device manager goes before the bridge to the synthesizer.
-        midi::MidiDeviceManager::deleteInstance();
+        test::SharedStateReset::resetAll();
         fromSynthesizer.reset();
         toSynthesizer.reset();
         CommunicationFixture::TearDown();

@@ -1,5 +1,6 @@
 #include "support/FakeAlsaSequencer.h"
 #include "support/MessageLoop.h"
+#include "support/SharedStateReset.h"
 
 #include "midi/discovery/MidiDeviceManager.h"
 #include "midi/port/AlsaMidiService.h"
@@ -51,8 +52,8 @@ protected:
     void TearDown() override
     {
         manager().removeListener (&watcher);
-        midi::MidiDeviceManager::deleteInstance();
-        midi::MidiServiceRegistry::setActiveService (nullptr);
+        // Before the fake sequencer's ports.
+        test::SharedStateReset::resetAll();
     }
 
     static midi::MidiDeviceManager& manager() { return midi::MidiDeviceManager::getInstance(); }

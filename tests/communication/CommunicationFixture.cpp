@@ -7,6 +7,7 @@
 #include "midi/engine/MidiCommunicationSession.h"
 #include "midi/discovery/MidiDeviceManager.h"
 #include "midi/port/MidiServiceRegistry.h"
+#include "support/SharedStateReset.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,10 +44,9 @@ void CommunicationFixture::SetUp()
 
 void CommunicationFixture::TearDown()
 {
-    x48061_midi::MidiCommunicationManager::deleteInstance();
-    midi::MidiDeviceManager::deleteInstance();
+    // The managers close their ports before the synthesizers go.
+    SharedStateReset::resetAll();
     synthesizers.clear();
-    midi::MidiServiceRegistry::setActiveService (nullptr);
     service.reset();
     shortTimeouts.reset();
 }

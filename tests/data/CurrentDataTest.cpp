@@ -11,6 +11,7 @@
 #include "data/actions/SetProgramNameAction.h"
 
 #include "support/MessageLoop.h"
+#include "support/SharedStateReset.h"
 
 #include <gtest/gtest.h>
 
@@ -51,15 +52,6 @@ class CurrentDataTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CurrentProgramData::deleteInstance();
-        CurrentTuneScaleData::deleteInstance();
-        CurrentTuneOctData::deleteInstance();
-        ui::SelectedProgramStatus::deleteInstance();
-        DataCenter::deleteInstance();
-        ActivePageStatus::deleteInstance();
-        SelectedTuningSlot::deleteInstance();
-        application::ApplicationUndoManager::getInstance().clearUndoHistory();
-
         LiveTransmission::setTarget (&target);
         CurrentProgramData::getInstance().addListener (&observers);
         CurrentTuneScaleData::getInstance().addListener (&observers);
@@ -72,10 +64,8 @@ protected:
     void TearDown() override
     {
         LiveTransmission::removeTarget (&target);
-        CurrentProgramData::deleteInstance();
-        CurrentTuneScaleData::deleteInstance();
-        CurrentTuneOctData::deleteInstance();
-        ui::SelectedProgramStatus::deleteInstance();
+        // The observers go with the fixture.
+        test::SharedStateReset::resetAll();
     }
 
     static LibraryData& library() { return DataCenter::getInstance().getLibrary(); }

@@ -3,6 +3,7 @@
 #include "data/status/SelectedProgramStatus.h"
 
 #include "support/MessageLoop.h"
+#include "support/SharedStateReset.h"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +29,13 @@ class EditStatusTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        application::DataEditStatus::deleteInstance();
-        application::LastSavedFileStatus::deleteInstance();
-        ui::SelectedProgramStatus::deleteInstance();
         application::DataEditStatus::getInstance().addListener (&recorder);
         application::LastSavedFileStatus::getInstance().addListener (&recorder);
         ui::SelectedProgramStatus::getInstance().addListener (&recorder);
     }
 
-    void TearDown() override
-    {
-        application::DataEditStatus::deleteInstance();
-        application::LastSavedFileStatus::deleteInstance();
-        ui::SelectedProgramStatus::deleteInstance();
-    }
+    // The recorder goes with the fixture.
+    void TearDown() override { test::SharedStateReset::resetAll(); }
 
     Recorder recorder;
 };

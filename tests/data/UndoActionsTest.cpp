@@ -31,13 +31,8 @@ class UndoActionsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        DataCenter::deleteInstance();
-        DataEditStatus::deleteInstance();
-        undoManager().clearUndoHistory();
         undoManager().applyApplicationLimits();
     }
-
-    void TearDown() override { undoManager().clearUndoHistory(); }
 
     static ApplicationUndoManager& undoManager() { return ApplicationUndoManager::getInstance(); }
     static LibraryData& library() { return DataCenter::getInstance().getLibrary(); }

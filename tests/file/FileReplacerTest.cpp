@@ -152,7 +152,9 @@ TEST_F (FileReplacerTest, OnlyTemporariesOfProcessesThatEndedAreRemoved)
     ASSERT_EQ (::waitpid (ended, nullptr, 0), ended);
 
     const auto stale = folder.getFile (".lib.tsrnlib.patchbook-" + juce::String (ended) + "-1.tmp");
-    const auto alive = folder.getFile (".lib.tsrnlib.patchbook-" + juce::String (::getpid()) + "-2.tmp");
+    // Numbered 0, which this process's own temporaries never are: however
+    // many saves ran before, the save below writes another one.
+    const auto alive = folder.getFile (".lib.tsrnlib.patchbook-" + juce::String (::getpid()) + "-0.tmp");
     const auto otherTarget = folder.getFile (".other.tsrnlib.patchbook-" + juce::String (ended) + "-3.tmp");
 
     for (const auto& temporary : { stale, alive, otherTarget })

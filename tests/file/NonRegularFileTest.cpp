@@ -72,7 +72,6 @@ TEST (NonRegularFileTest, AFifoInstalledAsAPackOrPlantedAsThePresetIndexIsNeverW
     const test::TemporaryFolder folder;
     PresetFileManager::setApplicationDataFolder (folder.getFile ("application data"));
     PresetFileManager::setFactoryPresetProvider (&factoryPack);
-    PresetFileManager::deleteInstance();
 
     const auto presetFolder = PresetFileManager::getInstance().getPresetFolder();
     PresetFileManager::deleteInstance();
@@ -82,9 +81,5 @@ TEST (NonRegularFileTest, AFifoInstalledAsAPackOrPlantedAsThePresetIndexIsNeverW
     EXPECT_TRUE (PresetFileManager::getInstance().installFactoryPresetIfNoneInstalled());
     EXPECT_EQ (x48061_application::FileAccessProcessor().importPresetFile (makeFifo (folder.getFile ("queue.tsrnpreset"))),
                readErrorOpenFile);
-
-    PresetFileManager::deleteInstance();
-    PresetFileManager::setApplicationDataFolder ({});
-    x48061_data::DataCenter::getInstance().getPresetLibrary().clear();
 }
 } // namespace

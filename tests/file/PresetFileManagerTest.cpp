@@ -32,14 +32,6 @@ protected:
     {
         PresetFileManager::setApplicationDataFolder (folder.getFile ("application data"));
         PresetFileManager::setFactoryPresetProvider (&factoryPack);
-        PresetFileManager::deleteInstance();
-    }
-
-    void TearDown() override
-    {
-        PresetFileManager::deleteInstance();
-        PresetFileManager::setApplicationDataFolder ({});
-        x48061_data::DataCenter::getInstance().getPresetLibrary().clear();
     }
 
     static PresetFileManager& manager() { return PresetFileManager::getInstance(); }

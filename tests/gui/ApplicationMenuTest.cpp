@@ -78,22 +78,6 @@ public:
 class ApplicationMenuTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        x48061_application::DebugModeModel::deleteInstance();
-        ApplicationMenuManager::deleteInstance();
-        ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
-        undoManager().clearUndoHistory();
-    }
-
-    void TearDown() override
-    {
-        ApplicationMenuManager::deleteInstance();
-        x48061_application::DebugModeModel::deleteInstance();
-        ui::ModalDialogState::getInstance().setOpen (false);
-        undoManager().clearUndoHistory();
-    }
-
     static application::ApplicationUndoManager& undoManager() { return application::ApplicationUndoManager::getInstance(); }
     static ApplicationMenuManager& manager() { return ApplicationMenuManager::getInstance(); }
 

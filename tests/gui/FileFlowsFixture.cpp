@@ -69,7 +69,6 @@ void FileFlowsFixture::resetState()
     ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
     x48061_data::SelectedTuningSlot::getInstance().setSlot (x48061_data::SelectedTuningSlot::initialSlot);
     x48061_file::ScalaState::getInstance().resetMap();
-    x48061_file::PresetFileManager::deleteInstance();
 }
 
 void FileFlowsFixture::renameProgram (int index, const juce::String& name)

@@ -69,10 +69,7 @@ protected:
     ~FileFlowsFixture() override
     {
         window.reset();
-        x48061_menu::ApplicationMenuManager::deleteInstance();
         resetState();
-        x48061_file::PresetFileManager::deleteInstance();
-        x48061_data::DataCenter::getInstance().getPresetLibrary().clear();
         deliverPendingMessages();
     }
 

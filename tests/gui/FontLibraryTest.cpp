@@ -10,18 +10,7 @@ namespace
 using x48061_application::ApplicationTypeface;
 using x48061_application::CurrentLanguageModel;
 
-class FontLibraryTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { ui::FontLibrary::deleteInstance(); }
-
-    void TearDown() override
-    {
-        ui::FontLibrary::deleteInstance();
-        CurrentLanguageModel::getInstance().setLanguage (CurrentLanguageModel::english);
-        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName ({});
-    }
-};
+using FontLibraryTest = ::testing::Test;
 
 TEST_F (FontLibraryTest, NamedFontsTakeTheSizeOfTheirSlotAndTheFirstRegistrationStays)
 {

@@ -4,7 +4,7 @@
 #include "ui/language/CurrentLanguageModel.h"
 #include "application/gui/ApplicationTypeface.h"
 #include "ui/gui/fonts/FontLibrary.h"
-#include "ui/gui/fonts/OutlineTypefaceLookAndFeel.h"
+#include "support/gui/WindowStateReset.h"
 
 #include <gtest/gtest.h>
 
@@ -69,19 +69,8 @@ ScopedInterfaceLanguage::~ScopedInterfaceLanguage()
 void ScopedInterfaceLanguage::reset()
 {
     CBWXResource::deleteInstance();
-    ui::FontLibrary::deleteInstance();
     x48061_application::CurrentLanguageModel::getInstance().setLanguage (x48061_application::CurrentLanguageModel::english);
-    juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName ({});
-
-    // The faces chosen for a language stay with the look and feel and in the
-    // UI library's cache: the next language must not find them there.
-    if (auto* outlineLookAndFeel = ui::OutlineTypefaceLookAndFeel::getInstanceWithoutCreating())
-    {
-        outlineLookAndFeel->setDefaultSansSerifFamily ({});
-        outlineLookAndFeel->useFaces ({});
-    }
-
-    juce::Typeface::clearTypefaceCache();
+    WindowStateReset::resetFonts();
 }
 
 ModalDialogDriver::ModalDialogDriver (Action actionToRun)

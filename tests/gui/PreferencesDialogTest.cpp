@@ -16,6 +16,7 @@
 #include "midi/virtualsynth/VirtualSynthesizer.h"
 #include "support/FakeAlsaSequencer.h"
 #include "support/MessageLoop.h"
+#include "support/SharedStateReset.h"
 #include "ui/window/ModalDialogScope.h"
 #include "ui/window/ModalDialogState.h"
 
@@ -71,13 +72,11 @@ protected:
 
     void TearDown() override
     {
-        x48061_menu::ApplicationMenuManager::deleteInstance();
         devices().getScanner().stopThread (5000);
         test::deliverPendingMessages();
-        devices().closePorts();
-        midi::MidiDeviceManager::deleteInstance();
+        // The device manager closes its ports before the synthesizer goes.
+        test::SharedStateReset::resetAll();
         synthesizer.reset();
-        midi::MidiServiceRegistry::setActiveService (nullptr);
     }
 
     /** Shows the dialog, lets the action work on its content, and returns

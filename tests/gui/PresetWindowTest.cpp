@@ -10,6 +10,7 @@
 #include "ui/preferences/PreferencesKeys.h"
 #include "ui/window/ApplicationCommandIds.h"
 #include "application/gui/ApplicationMenuManager.h"
+#include "support/SharedStateReset.h"
 #include "support/TemporaryFolder.h"
 #include "application/gui/FileDialogProcessor.h"
 #include "ui/gui/preferences/PreferencesDataUpdater.h"
@@ -63,7 +64,6 @@ protected:
         PreferencesData::getInstance().setInt (PreferencesKeys::programListHeight, rowHeight);
         x48061_preferences::PreferencesDataUpdater().applyListSizes();
 
-        x48061_file::PresetFileManager::deleteInstance();
         x48061_file::PresetFileManager::setFactoryPresetProvider (&factoryPack);
         ASSERT_TRUE (x48061_file::PresetFileManager::getInstance().installFactoryPresetIfNoneInstalled());
         ASSERT_EQ (files().reloadPresetLibrary(), x48061_file::readNoError);
@@ -75,12 +75,8 @@ protected:
         // A drag's picture fades out on the desktop's animator; it must be gone
         // before the windowing system is, at the end of the run.
         juce::Desktop::getInstance().getAnimator().cancelAllAnimations (false);
-        PresetWindowManager::deleteInstance();
-        x48061_menu::ApplicationMenuManager::deleteInstance();
-        x48061_file::PresetFileManager::deleteInstance();
-        x48061_data::DataCenter::getInstance().getPresetLibrary().clear();
-        ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
-        CurrentProgramData::getInstance().selectLibraryProgram (0);
+        // The preset window goes before the main window.
+        test::SharedStateReset::resetAll();
         test::MainWindowFixture::TearDown();
     }
 
@@ -256,12 +252,6 @@ protected:
         PresetWindowTest::SetUp();
         ASSERT_TRUE (midi::MidiDeviceManager::getInstance().openPorts());
         x48061_midi::MidiCommunicationManager::getInstance();
-    }
-
-    void TearDown() override
-    {
-        PresetWindowManager::deleteInstance();
-        PresetWindowTest::TearDown();
     }
 
     /** How many times the synthesizer has received the program into its edit buffer. */

@@ -89,13 +89,7 @@ void ProgramListFixture::TearDown()
     // before the windowing system is, at the end of the run.
     juce::Desktop::getInstance().getAnimator().cancelAllAnimations (false);
     closeWindow();
-    x48061_menu::ApplicationMenuManager::deleteInstance();
     ports.reset();
-    x48061_data::DataCenter::getInstance().getPresetLibrary().clear();
-    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
-    x48061_data::CurrentProgramData::getInstance().clearSelection();
-    ApplicationUndoManager::getInstance().clearUndoHistory();
-    library().initialise();
 }
 
 void ProgramListFixture::fillLibrary()

@@ -26,15 +26,6 @@ protected:
     {
         library().initialise();
         application::ApplicationUndoManager::getInstance().clearUndoHistory();
-        x48061_menu::ApplicationMenuManager::deleteInstance();
-    }
-
-    void TearDown() override
-    {
-        x48061_menu::ApplicationMenuManager::deleteInstance();
-        x48061_data::SelectedTuningSlot::getInstance().setSlot (x48061_data::SelectedTuningSlot::initialSlot);
-        ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
-        application::ApplicationUndoManager::getInstance().clearUndoHistory();
     }
 
     static x48061_data::LibraryData& library()

@@ -13,6 +13,7 @@
 #include "midi/sysex/SysExGenerator.h"
 #include "midi/port/MidiServiceRegistry.h"
 #include "support/MessageLoop.h"
+#include "support/SharedStateReset.h"
 
 namespace test
 {
@@ -45,7 +46,6 @@ TuningPageFixture::TuningPageFixture()
 
     library().initialise();
     application::ApplicationUndoManager::getInstance().clearUndoHistory();
-    x48061_menu::ApplicationMenuManager::deleteInstance();
     x48061_data::ActivePageStatus::getInstance().setProgramPageActive();
     startSynthesizer ({ "--virtual" });
 }
@@ -53,17 +53,9 @@ TuningPageFixture::TuningPageFixture()
 TuningPageFixture::~TuningPageFixture()
 {
     window.reset();
-    x48061_menu::ApplicationMenuManager::deleteInstance();
-    x48061_midi::MidiCommunicationManager::deleteInstance();
-    midi::MidiDeviceManager::getInstance().closePorts();
-    midi::MidiDeviceManager::deleteInstance();
+    // The managers close their ports before the synthesizer goes.
+    SharedStateReset::resetAll();
     session.reset();
-    x48061_data::SelectedTuningSlot::getInstance().setSlot (x48061_data::SelectedTuningSlot::initialSlot);
-    x48061_data::ActivePageStatus::getInstance().setProgramPageActive();
-    ui::SelectedProgramStatus::getInstance().setSelectedPrograms ({ 0 });
-    x48061_midi::MidiNoteReceiveTask::clearKeyStates();
-    x48061_midi::MidiNoteReceiveTask::clearPitchClassStates();
-    application::ApplicationUndoManager::getInstance().clearUndoHistory();
 }
 
 void TuningPageFixture::startSynthesizer (const juce::StringArray& arguments)

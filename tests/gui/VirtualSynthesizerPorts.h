@@ -5,14 +5,16 @@
 #include "midi/port/MidiServiceRegistry.h"
 #include "midi/port/VirtualMidiService.h"
 #include "midi/virtualsynth/VirtualSynthesizer.h"
+#include "support/SharedStateReset.h"
 
 #include <memory>
 
 namespace test
 {
 /** A virtual synthesizer as the only MIDI service, its ports chosen by name
-    in the device manager, for one test. Afterwards the communication manager
-    and the device manager are gone and the real service is active again. */
+    in the device manager, for one test. Afterwards the shared state is reset
+    (the managers close their ports before the synthesizer goes) and the real
+    service is active again. */
 class VirtualSynthesizerPorts
 {
 public:
@@ -34,11 +36,8 @@ public:
 
     ~VirtualSynthesizerPorts()
     {
-        x48061_midi::MidiCommunicationManager::deleteInstance();
-        midi::MidiDeviceManager::getInstance().closePorts();
-        midi::MidiDeviceManager::deleteInstance();
+        SharedStateReset::resetAll();
         synthesizer.reset();
-        midi::MidiServiceRegistry::setActiveService (nullptr);
     }
 
     x48061_midi::VirtualSynthesizer& operator*() noexcept { return *synthesizer; }

@@ -37,20 +37,22 @@ protected:
         return desktop.waitForWindow (application->getPid(), libraryTitle + "*");
     }
 
-    /** The installed command-line tool, started in the journey's folder. */
-    std::unique_ptr<juce::ChildProcess> startPatchbook (juce::StringArray arguments) const
+    /** The installed command-line tool, started in the journey's folder,
+        its output in a log of its own. */
+    std::unique_ptr<test::ApplicationProcess> startPatchbook (const juce::StringArray& arguments)
     {
-        arguments.insert (0, juce::File (PATCHBOOK_APPLICATION_PATH).getSiblingFile ("patchbook").getFullPathName());
-        auto process = std::make_unique<juce::ChildProcess>();
-        EXPECT_TRUE (process->start (arguments, juce::ChildProcess::wantStdErr));
+        const auto log = file ("patchbook-" + juce::String (++patchbookRuns) + ".log");
+        auto process = std::make_unique<test::ApplicationProcess> (
+            arguments, log, juce::File (PATCHBOOK_APPLICATION_PATH).getSiblingFile ("patchbook").getFullPathName());
+        EXPECT_TRUE (process->isStarted());
         return process;
     }
 
-    int runPatchbook (const juce::StringArray& arguments) const
+    int runPatchbook (const juce::StringArray& arguments)
     {
         const auto process = startPatchbook (arguments);
         EXPECT_TRUE (test::runMessageLoopUntil ([&] { return ! process->isRunning(); }, timeoutMs));
-        return (int) process->getExitCode();
+        return process->waitForExit (0).value_or (-1);
     }
 
     juce::MemoryBlock bytesOfMine() const
@@ -73,6 +75,7 @@ protected:
     }
 
     std::unique_ptr<test::ApplicationProcess> application;
+    int patchbookRuns = 0;
 };
 
 TEST_F (ChangedFileJourneyTest, APatchbookChangeBetweenOpenAndSaveIsKeptOnNoAndReplacedOnYes)
@@ -119,7 +122,7 @@ TEST_F (ChangedFileJourneyTest, APatchbookCommandAtWorkOnTheFileIsNeitherOverwri
     {
         return ! file::FileLock (file ("mine.tsrnlib"), file::FileLock::Wait::never).isHeld() || ! patchbook->isRunning();
     }, timeoutMs));
-    ASSERT_TRUE (patchbook->isRunning()) << patchbook->readAllProcessOutput();
+    ASSERT_TRUE (patchbook->isRunning()) << patchbook->getOutput();
 
     const auto alert = saveAndWaitFor (*window, "Error");
     ASSERT_TRUE (alert.has_value()) << "a save while patchbook holds the file is refused";
@@ -128,7 +131,7 @@ TEST_F (ChangedFileJourneyTest, APatchbookCommandAtWorkOnTheFileIsNeitherOverwri
     EXPECT_EQ (readFirstProgramName (file ("mine.tsrnlib")), "ONDISK");
 
     ASSERT_TRUE (test::runMessageLoopUntil ([&] { return ! patchbook->isRunning(); }, timeoutMs));
-    ASSERT_EQ (patchbook->getExitCode(), 0u) << patchbook->readAllProcessOutput();
+    ASSERT_EQ (patchbook->waitForExit (0), 0) << patchbook->getOutput();
     EXPECT_EQ (readFirstProgramName (file ("mine.tsrnlib")), "FROMOTHER") << "patchbook's change is in the file";
 
     const auto question = saveAndWaitFor (*window, "Confirm");

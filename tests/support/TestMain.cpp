@@ -1,3 +1,4 @@
+#include "support/SharedStateReset.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -50,5 +51,6 @@ int main (int argc, char** argv)
 
     ::testing::InitGoogleTest (&argc, argv);
     ::testing::AddGlobalTestEnvironment (new JuceEnvironment());
+    ::testing::UnitTest::GetInstance()->listeners().Append (new test::SharedStateReset());
     return RUN_ALL_TESTS();
 }

@@ -33,14 +33,6 @@ class TuningModelFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        x48061_data::DataCenter::deleteInstance();
-        x48061_data::CurrentTuneScaleData::deleteInstance();
-        x48061_data::CurrentTuneOctData::deleteInstance();
-        x48061_data::SelectedTuningSlot::deleteInstance();
-        x48061_data::ActivePageStatus::deleteInstance();
-        application::DataEditStatus::deleteInstance();
-        x48061_file::ScalaState::deleteInstance();
-        undoManager().clearUndoHistory();
         undoManager().applyApplicationLimits();
         x48061_data::LiveTransmission::setTarget (&transmission);
     }
