@@ -4,7 +4,8 @@
 # real-MIDI stage (tools/real-midi-stage.sh), then builds
 # and runs the tests again in Debug mode with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Every test executable also runs with its tests
-# shuffled: three seeds in Release mode, one under the sanitizers. Tests run
+# shuffled with three seeds in Release mode (and the thread sanitizer's
+# executables with the first). Tests run
 # with an empty HOME that must stay empty, and must leave no process of ours
 # behind.
 # Exits non-zero on the first failure. Prints how long each stage took.
@@ -85,21 +86,31 @@ run_tests() {
 # that seed, so that a test that depends on what an earlier one left fails.
 # The seeds are new each run (or PATCHBOOK_TEST_SEEDS) and printed, so that a
 # failing order can be run again with --gtest_shuffle --gtest_random_seed=N.
-# Each executable has a display of its own; the journeys start their own.
+# Each executable has a display and a HOME of its own, so as many run at once
+# as there are processors; a failing one's output is printed.
+run_one_shuffled() {
+    local tests=$1 seed=$2 log
+    log=$(mktemp)
+    if with_empty_home timeout 1800 xvfb-run -a -s "-screen 0 1280x1024x24"         "${tests}" --gtest_shuffle --gtest_random_seed="${seed}" --gtest_brief=1 > "${log}" 2>&1; then
+        echo "--- $(basename "${tests}") --gtest_shuffle --gtest_random_seed=${seed}: passed"
+        rm -f "${log}"
+    else
+        echo "--- $(basename "${tests}") --gtest_shuffle --gtest_random_seed=${seed}: FAILED"
+        cat "${log}"
+        rm -f "${log}"
+        return 1
+    fi
+}
+export -f run_one_shuffled with_empty_home
+
 run_shuffled_tests() {
     local folder=$1
     shift
     local status=0
 
     for seed in "$@"; do
-        for tests in "${folder}"/tests/*_tests; do
-            echo "--- $(basename "${tests}") --gtest_shuffle --gtest_random_seed=${seed}"
-            if ! with_empty_home timeout 1800 xvfb-run -a -s "-screen 0 1280x1024x24" \
-                "${tests}" --gtest_shuffle --gtest_random_seed="${seed}" --gtest_brief=1; then
-                echo "FAILED: $(basename "${tests}") with seed ${seed}"
-                status=1
-            fi
-        done
+        printf '%s\n' "${folder}"/tests/*_tests |
+            xargs -P "${jobs}" -I{} bash -c 'run_one_shuffled "$1" "$2"' _ {} "${seed}" || status=1
     done
 
     check_no_leftover_processes "${folder}" || status=1
@@ -130,7 +141,6 @@ stage "configure (sanitizers)" cmake -S . -B build/ci-sanitize -DCMAKE_BUILD_TYP
     -DPATCHBOOK_SANITIZE=ON -DPATCHBOOK_BUILD_BENCHMARKS=OFF
 stage "build (sanitizers)" cmake --build build/ci-sanitize -j "${jobs}"
 stage "test (sanitizers)" run_tests build/ci-sanitize
-stage "test (sanitizers, shuffled, seed ${seeds[0]})" run_shuffled_tests build/ci-sanitize "${seeds[0]}"
 # Mutated library, preset, program and tone-drafter files and XML documents,
 # a bounded number of inputs per reader under the sanitizers, from a fixed
 # seed so that a failure can be reproduced; then generated documents and

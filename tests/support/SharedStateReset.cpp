@@ -1,10 +1,10 @@
 #include "support/SharedStateReset.h"
 
-#include "application/CurrentLanguageModel.h"
+#include "ui/language/CurrentLanguageModel.h"
 #include "application/DebugModeModel.h"
 #include "application/LibraryFileSnapshot.h"
 #include "application/PreferencesData.h"
-#include "application/PreferencesDataChangeBroadcaster.h"
+#include "ui/preferences/PreferencesDataChangeBroadcaster.h"
 #include "data/actions/ApplicationUndoManager.h"
 #include "data/current/CurrentProgramData.h"
 #include "data/current/CurrentTuneOctData.h"
