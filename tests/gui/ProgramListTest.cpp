@@ -324,7 +324,17 @@ TEST_F (ProgramListTest, ARenameThatLosesCharactersSaysSoUnderTheCell)
         EXPECT_NE (window->getComponentAt (note.getBounds().getCentre()), &note) << "the note takes no mouse";
     }
 
-    // The next press anywhere puts it away.
+    // Another page, chosen without the mouse, puts it away.
+    auto& tabs = findChild<MainComponent> (*window)->getTabs();
+    tabs.setCurrentTabIndex (MainComponent::tuningPage);
+    test::deliverPendingMessages();
+    EXPECT_FALSE (note.isVisible());
+    tabs.setCurrentTabIndex (MainComponent::programPage);
+    test::deliverPendingMessages();
+
+    // So does the next press anywhere.
+    ASSERT_TRUE (renameInPlace (4, "Strings Ensemble", juce::KeyPress (juce::KeyPress::returnKey)));
+    ASSERT_TRUE (note.isVisible());
     click (20, ProgramListView::numberColumn);
     EXPECT_FALSE (note.isVisible());
 }

@@ -691,6 +691,7 @@ std::vector<Scene> makeScenes()
         { "about-box", [] (ScreenshotSession&) { return modalDialogScene ([] { ui::AboutDialog::show (ui::ApplicationImages::getSplash()); }); } },
         { "preferences-dialog", preferencesDialogScene },
 
+        { "microtuning-scale-page0", [] (ScreenshotSession& s) { return tuningEditorScene (s, [] (TuningEditComponent& e) { e.buttonClicked (&e.getScaleButton (1)); showScalePage (e, 0); }); } },
         { "microtuning-scale-page5", [] (ScreenshotSession& s) { return tuningEditorScene (s, [] (TuningEditComponent& e) { e.buttonClicked (&e.getScaleButton (1)); showScalePage (e, 5); }); } },
         { "microtuning-scale-page10", [] (ScreenshotSession& s) { return tuningEditorScene (s, [] (TuningEditComponent& e) { e.buttonClicked (&e.getScaleButton (1)); showScalePage (e, 10); }); } },
         { "microtuning-octave", [] (ScreenshotSession& s) { return tuningEditorScene (s, [] (TuningEditComponent& e) { e.buttonClicked (&e.getOctaveButton (2)); }); } },

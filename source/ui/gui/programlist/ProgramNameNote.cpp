@@ -56,6 +56,7 @@ void ProgramNameNote::showUnder (juce::Component& cell, const juce::String& note
     // A press anywhere, also outside this window's children, means the user
     // has moved on.
     juce::Desktop::getInstance().addGlobalMouseListener (this);
+    cellWatcher = std::make_unique<CellWatcher> (cell, *this);
     startTimer (shownForMs);
 }
 
@@ -63,11 +64,24 @@ void ProgramNameNote::hide()
 {
     stopTimer();
     juce::Desktop::getInstance().removeGlobalMouseListener (this);
+    cellWatcher.reset();
 
     if (auto* window = getParentComponent())
         window->removeChildComponent (this);
 
     setVisible (false);
+}
+
+ProgramNameNote::CellWatcher::CellWatcher (juce::Component& cell, ProgramNameNote& owner)
+    : juce::ComponentMovementWatcher (&cell), watched (cell), note (owner)
+{
+}
+
+void ProgramNameNote::CellWatcher::componentVisibilityChanged()
+{
+    // Hiding the note deletes this watcher: nothing may follow.
+    if (! watched.isShowing())
+        note.hide();
 }
 
 void ProgramNameNote::paint (juce::Graphics& g)

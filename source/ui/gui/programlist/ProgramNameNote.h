@@ -4,8 +4,9 @@
 
 /** A note in the look of a tooltip that tells what a rename did not keep. It
     is shown under the name's cell (above it when the window has no room
-    below), within the cell's window, and goes away after a while or at the
-    next mouse press anywhere. It never takes the mouse. */
+    below), within the cell's window, and goes away after a while, at the
+    next mouse press anywhere, or when its cell is no longer shown (another
+    page chosen by key). It never takes the mouse. */
 class ProgramNameNote : public juce::Component,
                         private juce::Timer
 {
@@ -27,8 +28,24 @@ private:
     void timerCallback() override { hide(); }
     void mouseDown (const juce::MouseEvent&) override { hide(); }
 
+    /** Hides the note once its cell or one of the cell's parents is hidden. */
+    class CellWatcher : public juce::ComponentMovementWatcher
+    {
+    public:
+        CellWatcher (juce::Component& cell, ProgramNameNote& owner);
+
+        void componentMovedOrResized (bool, bool) override {}
+        void componentPeerChanged() override {}
+        void componentVisibilityChanged() override;
+
+    private:
+        juce::Component& watched;
+        ProgramNameNote& note;
+    };
+
     juce::String text;
     juce::TextLayout layout;
+    std::unique_ptr<CellWatcher> cellWatcher;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgramNameNote)
 };
