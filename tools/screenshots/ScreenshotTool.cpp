@@ -154,6 +154,7 @@ juce::Image programRenameNoteScene (ScreenshotSession& session)
     label.hideEditor (false);
     ScreenshotSession::settle();
     const auto picture = ScreenshotSession::capture (session.getMainWindow());
+    label.getNameNote().hide();
 
     program = saved;
     application::ApplicationUndoManager::getInstance().clearUndoHistory();

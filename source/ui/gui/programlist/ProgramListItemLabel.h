@@ -20,6 +20,7 @@ public:
     void setSelected (bool isSelected);
 
     const ProgramNameNote& getNameNote() const noexcept { return nameNote; }
+    ProgramNameNote& getNameNote() noexcept { return nameNote; }
 
 private:
     /** What the note says about a typed name; empty when it is kept whole. */
