@@ -146,11 +146,12 @@ stage "test (sanitizers)" run_tests build/ci-sanitize
 # seed so that a failure can be reproduced; then generated documents and
 # libraries full of distinct XML names. Each input must be read or refused
 # within 3 s under the sanitizers (well under a second without them).
-stage "fuzz file readers (sanitizers)" bash -c '
-    for target in library preset program tonedrafter xml; do
-        build/ci-sanitize/tests/fuzzing/file_fuzz "${target}" 20000 1 3000 || exit 1
-    done
-    build/ci-sanitize/tests/fuzzing/file_fuzz xmlnames 60 1 3000'
+# The readers are fuzzed side by side, one per processor.
+run_fuzzers() {
+    printf '%s\n' "library 20000" "preset 20000" "program 20000" "tonedrafter 20000" "xml 20000" "xmlnames 60" |
+        xargs -P "${jobs}" -L 1 bash -c 'build/ci-sanitize/tests/fuzzing/file_fuzz "$1" "$2" 1 3000' _
+}
+stage "fuzz file readers (sanitizers)" run_fuzzers
 
 # The threads of the port layer, the virtual synthesizer and the communication
 # engine, and the command-line tool that runs them, under ThreadSanitizer.
@@ -159,9 +160,8 @@ stage "configure (thread sanitizer)" cmake -S . -B build/ci-tsan -DCMAKE_BUILD_T
 stage "build (thread sanitizer)" cmake --build build/ci-tsan -j "${jobs}" \
     --target midi_tests communication_tests cli_tests data_tests patchbook
 run_thread_sanitizer_tests() {
-    for tests in midi_tests communication_tests cli_tests; do
-        with_empty_home "build/ci-tsan/tests/${tests}" --gtest_shuffle --gtest_random_seed="${seeds[0]}" || return 1
-    done
+    printf 'build/ci-tsan/tests/%s\n' midi_tests communication_tests cli_tests |
+        xargs -P "${jobs}" -I{} bash -c 'run_one_shuffled "$1" "$2"' _ {} "${seeds[0]}" || return 1
     # Singletons that worker threads may be the first to ask for.
     with_empty_home build/ci-tsan/tests/data_tests --gtest_filter='SingletonTest.*' || return 1
     check_no_leftover_processes build/ci-tsan
