@@ -31,7 +31,9 @@ public:
     bool putWithXclip (const char* selection, const juce::String& text) const
     {
         clear (selection);
-        auto* xclip = ::popen (("xclip -selection " + juce::String (selection) + " -i").toRawUTF8(), "w");
+        // xclip stays behind to serve the selection; with the test's output
+        // it would keep the test runner waiting after the test has ended.
+        auto* xclip = ::popen (("xclip -selection " + juce::String (selection) + " -i > /dev/null 2>&1").toRawUTF8(), "w");
 
         if (xclip == nullptr)
             return false;
