@@ -11,6 +11,7 @@ namespace file
 namespace
 {
 constexpr int busyTimeoutMs = 10000;
+constexpr int maxOpenAttempts = 50;
 
 constexpr const char* schema =
     "CREATE TABLE IF NOT EXISTS contents (hash TEXT PRIMARY KEY, kind TEXT NOT NULL, bytes BLOB NOT NULL);"
@@ -138,33 +139,42 @@ juce::File HistoryStore::getDefaultFile()
 
 bool HistoryStore::open (bool startAgainWhenDamaged)
 {
-    if (const auto folder = file.getParentDirectory(); ! folder.createDirectory())
+    // Another process may be creating the same folders at this moment.
+    const auto folder = file.getParentDirectory();
+
+    for (int attempt = 0; attempt < 3 && ! folder.isDirectory(); ++attempt)
+        folder.createDirectory();
+
+    if (! folder.isDirectory())
     {
         problem = "cannot create the folder " + folder.getFullPathName();
         return false;
     }
 
-    const auto code = sqlite3_open_v2 (file.getFullPathName().toRawUTF8(), &database,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-
-    if (code == SQLITE_OK)
+    for (int attempt = 1;; ++attempt)
     {
-        sqlite3_busy_timeout (database, busyTimeoutMs);
-
-        // The journal mode is asked first: it is the first read of the file.
-        if (execute ("PRAGMA journal_mode=WAL;") && execute ("BEGIN IMMEDIATE;") && execute (schema) && execute ("COMMIT;"))
+        if (connect())
+        {
+            problem.clear();
             return true;
-    }
-    else
-    {
-        fail ("cannot open " + file.getFullPathName());
-    }
+        }
 
-    const auto damaged = database != nullptr && isDamaged (sqlite3_errcode (database));
-    close();
+        const auto code = database != nullptr ? sqlite3_errcode (database) : SQLITE_CANTOPEN;
+        close();
 
-    if (! damaged || ! startAgainWhenDamaged)
-        return false;
+        // While other processes set a new database up, its first connections
+        // can be refused before the busy handler is asked.
+        if ((code == SQLITE_BUSY || code == SQLITE_LOCKED) && attempt < maxOpenAttempts)
+        {
+            sqlite3_sleep (10 * attempt);
+            continue;
+        }
+
+        if (! isDamaged (code) || ! startAgainWhenDamaged)
+            return false;
+
+        break;
+    }
 
     // Kept for whoever wants to rescue it; a new history starts beside it.
     const auto aside = file.getSiblingFile (file.getFileName() + damagedSuffix);
@@ -178,6 +188,20 @@ bool HistoryStore::open (bool startAgainWhenDamaged)
 
     problem.clear();
     return open (false);
+}
+
+bool HistoryStore::connect()
+{
+    if (sqlite3_open_v2 (file.getFullPathName().toRawUTF8(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    {
+        fail ("cannot open " + file.getFullPathName());
+        return false;
+    }
+
+    sqlite3_busy_timeout (database, busyTimeoutMs);
+
+    // The journal mode is asked first: it is the first read of the file.
+    return execute ("PRAGMA journal_mode=WAL;") && execute ("BEGIN IMMEDIATE;") && execute (schema) && execute ("COMMIT;");
 }
 
 bool HistoryStore::execute (const char* sql)

@@ -79,6 +79,7 @@ public:
 
 private:
     bool open (bool startAgainWhenDamaged);
+    bool connect();
     bool execute (const char* sql);
     void fail (const juce::String& what);
     void close();
