@@ -168,6 +168,8 @@ TEST_F (CliHistoryTest, NoHistoryAndThePreferenceTurnRecordingOff)
     makeLibrary ("lib.tsrnlib");
     ASSERT_EQ (run ({ "show", path ("lib.tsrnlib"), "--no-history" }).exitCode, 0);
     ASSERT_EQ (run ({ "new", path ("b.tsrnlib"), "--no-history" }).exitCode, 0);
+    // Asking for the preference writes no preferences file of its own.
+    EXPECT_FALSE (tool.getHome().getChildFile (".config").exists());
 
     const auto preferences = tool.getHome().getChildFile (".config/VELM/VELM tessarine Patchbook/PreferencesData.xml");
     ASSERT_TRUE (preferences.getParentDirectory().createDirectory());

@@ -4,6 +4,7 @@
 #include "application/patchbook/PatchbookConsole.h"
 #include "application/patchbook/PatchbookOptionValues.h"
 #include "data/library/DataCenter.h"
+#include "file/io/ApplicationDataFolder.h"
 #include "midi/discovery/MidiDeviceManager.h"
 
 namespace x48061_application
@@ -37,6 +38,17 @@ file::HistoryRecord scaleRecord (int index, const x48061_data::TuneScaleData& sc
 file::HistoryRecord octaveRecord (int index, const x48061_data::TuneOctData& octave)
 {
     return toHistoryRecord ("octave", index + 1, octave.getInformation().Comment, octave);
+}
+/** The preferences write themselves back when the tool ends: a command that
+    would not read them otherwise reads only an existing file. */
+bool isKeptByPreference()
+{
+    using x48061_preferences::PreferencesData;
+
+    if (! file::ApplicationDataFolder::get().isDirectory() || ! PreferencesData::getFile().existsAsFile())
+        return true;
+
+    return PreferencesData::getInstance().getBool (PatchbookHistory::keepHistoryKey, true);
 }
 } // namespace
 
@@ -113,7 +125,7 @@ std::unique_ptr<file::HistoryStore> PatchbookHistory::openForReading()
 
 void PatchbookHistory::record (const file::HistoryEvent& event)
 {
-    if (! enabled() || ! x48061_preferences::PreferencesData::getInstance().getBool (keepHistoryKey, true))
+    if (! enabled() || ! isKeptByPreference())
         return;
 
     // One store and at most one warning for the whole command.
