@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config ccache patch
-    juce-modules-source libasound2-dev libfreetype-dev libfontconfig1-dev zlib1g-dev libpng-dev libjpeg-dev
+    juce-modules-source libasound2-dev libfreetype-dev libfontconfig1-dev zlib1g-dev libsqlite3-dev libpng-dev libjpeg-dev
     libx11-dev libxtst-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xclip zenity xdotool openbox fonts-dejavu-core fonts-dejavu-extra fonts-ipafont-gothic

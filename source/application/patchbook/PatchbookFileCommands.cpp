@@ -4,6 +4,7 @@
 #include "application/patchbook/PatchbookConsole.h"
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookFailure.h"
+#include "application/patchbook/PatchbookHistory.h"
 #include "application/patchbook/PatchbookLibraryFile.h"
 #include "application/patchbook/PatchbookOptionValues.h"
 #include "application/patchbook/ShownFilePrinter.h"
@@ -51,6 +52,9 @@ int PatchbookFileCommands::show (const PatchbookArguments& arguments)
 
     if (const auto result = ShownFileReader::read (file, records, PatchbookLibraryFile::checksumsOf (arguments)); result != 0)
         return PatchbookFailure::read (result, file);
+
+    if (records.kind == "library")
+        PatchbookHistory::recordShownLibrary (file, records);
 
     PatchbookConsole::printLine (arguments.hasOption ("json") ? ShownFilePrinter::toJson (records)
                                                               : ShownFilePrinter::toText (records));

@@ -3,6 +3,7 @@
 #include "application/FileAccessProcessor.h"
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookFailure.h"
+#include "application/patchbook/PatchbookHistory.h"
 
 namespace x48061_application
 {
@@ -11,6 +12,7 @@ int PatchbookLibraryFile::open (const juce::File& file, file::EntryChecksums che
     if (const auto result = FileAccessProcessor (checksums).openLibrary (file); result != 0)
         return PatchbookFailure::read (result, file);
 
+    PatchbookHistory::recordLibraryFile ("opened", file);
     return PatchbookExitStatus::success;
 }
 
@@ -24,6 +26,7 @@ int PatchbookLibraryFile::save (const juce::File& file)
     if (const auto result = FileAccessProcessor().saveLibrary (file); result != 0)
         return PatchbookFailure::write (result);
 
+    PatchbookHistory::recordLibraryFile ("saved", file);
     return PatchbookExitStatus::success;
 }
 } // namespace x48061_application

@@ -3,6 +3,7 @@
 #include "application/PreferencesWriteWarningSetting.h"
 #include "application/patchbook/PatchbookExitStatus.h"
 #include "application/patchbook/PatchbookFailure.h"
+#include "application/patchbook/PatchbookHistory.h"
 #include "application/patchbook/PatchbookInterruptHandler.h"
 #include "application/patchbook/PatchbookLibraryFile.h"
 #include "application/patchbook/PatchbookOptionValues.h"
@@ -92,6 +93,10 @@ int PatchbookSynthesizerCommands::runCommand (const PatchbookArguments& argument
     manager.setPresenter (nullptr);
     manager.setWriteWarningSetting (nullptr);
     const auto status = reportOutcome (presenter.getOutcome());
+
+    if (status == PatchbookExitStatus::success)
+        PatchbookHistory::recordExchange (steps.exchange, steps.exchangedRecords());
+
     const auto closeStatus = connection.close();
 
     if (status != PatchbookExitStatus::success)
@@ -130,40 +135,54 @@ int PatchbookSynthesizerCommands::selectTuning (const PatchbookArguments& argume
     return PatchbookExitStatus::success;
 }
 
+std::vector<file::HistoryRecord> PatchbookSynthesizerCommands::selectedProgramRecords()
+{
+    std::vector<file::HistoryRecord> records;
+
+    for (const auto index : ui::SelectedProgramStatus::getInstance().getSelectedPrograms())
+        records.push_back (PatchbookHistory::getProgramRecord (index));
+
+    return records;
+}
+
 int PatchbookSynthesizerCommands::receiveAll (const PatchbookArguments& arguments)
 {
-    return runCommand (arguments, { false, true, nullptr, [] { MidiCommunicationManager::getInstance().receiveLibrary(); } });
+    return runCommand (arguments, { false, true, nullptr, [] { MidiCommunicationManager::getInstance().receiveLibrary(); },
+                                    "received", PatchbookHistory::getLibraryRecords });
 }
 
 int PatchbookSynthesizerCommands::writeAll (const PatchbookArguments& arguments)
 {
-    return runCommand (arguments, { true, false, nullptr, [] { MidiCommunicationManager::getInstance().writeLibrary(); } });
+    return runCommand (arguments, { true, false, nullptr, [] { MidiCommunicationManager::getInstance().writeLibrary(); },
+                                    "written", PatchbookHistory::getLibraryRecords });
 }
 
 int PatchbookSynthesizerCommands::receivePrograms (const PatchbookArguments& arguments)
 {
     return runCommand (arguments, { true, true, [&] { return selectPrograms (arguments); },
-                                    [] { MidiCommunicationManager::getInstance().receiveSelectedPrograms(); } });
+                                    [] { MidiCommunicationManager::getInstance().receiveSelectedPrograms(); }, "received", selectedProgramRecords });
 }
 
 int PatchbookSynthesizerCommands::writePrograms (const PatchbookArguments& arguments)
 {
     return runCommand (arguments, { true, false, [&] { return selectPrograms (arguments); },
-                                    [] { MidiCommunicationManager::getInstance().writeSelectedPrograms(); } });
+                                    [] { MidiCommunicationManager::getInstance().writeSelectedPrograms(); }, "written", selectedProgramRecords });
 }
 
 int PatchbookSynthesizerCommands::receiveTuning (const PatchbookArguments& arguments)
 {
     int slot = 0;
     return runCommand (arguments, { true, true, [&] { return selectTuning (arguments, slot); },
-                                    [&] { MidiCommunicationManager::getInstance().receiveTuning (slot); } });
+                                    [&] { MidiCommunicationManager::getInstance().receiveTuning (slot); },
+                                    "received", [&] { return std::vector { PatchbookHistory::getTuningRecord (slot) }; } });
 }
 
 int PatchbookSynthesizerCommands::writeTuning (const PatchbookArguments& arguments)
 {
     int slot = 0;
     return runCommand (arguments, { true, false, [&] { return selectTuning (arguments, slot); },
-                                    [&] { MidiCommunicationManager::getInstance().writeTuning (slot); } });
+                                    [&] { MidiCommunicationManager::getInstance().writeTuning (slot); },
+                                    "written", [&] { return std::vector { PatchbookHistory::getTuningRecord (slot) }; } });
 }
 
 int PatchbookSynthesizerCommands::sendTuning (const PatchbookArguments& arguments)
@@ -187,6 +206,7 @@ int PatchbookSynthesizerCommands::sendTuning (const PatchbookArguments& argument
         manager.runProcess (*process);
     };
 
-    return runCommand (arguments, { true, false, [&] { return selectTuning (arguments, slot); }, transmit });
+    return runCommand (arguments, { true, false, [&] { return selectTuning (arguments, slot); }, transmit,
+                                    "written", [&] { return std::vector { PatchbookHistory::getTuningRecord (slot) }; } });
 }
 } // namespace x48061_application

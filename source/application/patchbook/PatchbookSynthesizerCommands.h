@@ -1,8 +1,10 @@
 #pragma once
 
 #include "application/patchbook/PatchbookArguments.h"
+#include "file/history/HistoryRecord.h"
 
 #include <functional>
+#include <vector>
 
 namespace x48061_application
 {
@@ -30,10 +32,14 @@ private:
         bool savesLibrary = false;
         std::function<int()> prepare;
         std::function<void()> communicate;
+        /** "received" or "written", and the records that went across. */
+        const char* exchange = nullptr;
+        std::function<std::vector<file::HistoryRecord>()> exchangedRecords;
     };
 
     static int runCommand (const PatchbookArguments& arguments, const Steps& steps);
     static int selectPrograms (const PatchbookArguments& arguments);
     static int selectTuning (const PatchbookArguments& arguments, int& slot);
+    static std::vector<file::HistoryRecord> selectedProgramRecords();
 };
 } // namespace x48061_application

@@ -6,6 +6,8 @@
 #include "application/patchbook/PatchbookFailure.h"
 #include "application/patchbook/PatchbookFileCommands.h"
 #include "application/patchbook/PatchbookFileUses.h"
+#include "application/patchbook/PatchbookHistory.h"
+#include "application/patchbook/PatchbookHistoryCommands.h"
 #include "application/patchbook/PatchbookPortCommands.h"
 #include "application/patchbook/PatchbookPresetCommands.h"
 #include "application/patchbook/PatchbookSynthesizerCommands.h"
@@ -46,6 +48,9 @@ PatchbookTool::PatchbookTool()
         { "template", "patchbook template LIB --scale=N|--octave=N NAME", "applies a tuning template (\"Equal Temp\" ... \"LM003\" or 1 to 23)", 2, 2, { "scale", "octave", "ignore-checksums" }, false, Tuning::applyTemplate, "b" },
         { "make-preset", "patchbook make-preset LIB OUT --id=ID --name=NAME [--author=A] [--date=D] [--copyright=C] [--version=N] [--programs=N]",
           "makes a preset file from the library LIB", 2, 2, { "id", "name", "author", "date", "copyright", "version", "programs", "ignore-checksums" }, false, PatchbookFileCommands::makePreset, "rw" },
+        { "history", "patchbook history [--program=P|--scale=N|--octave=N] [--name=TEXT] [--file=LIB] [--limit=N] [--json]", "lists the versions in the sound history, newest first; with --snapshots [--json] its events", 0, 0, { "program", "scale", "octave", "name", "file", "limit", "json", "snapshots" }, false, PatchbookHistoryCommands::history, "" },
+        { "restore", "patchbook restore LIB --version=ID [--program=P|--scale=N|--octave=N]", "puts a version of the history into LIB, in its own slot or the one given", 1, 1, { "version", "program", "scale", "octave", "ignore-checksums" }, false, PatchbookHistoryCommands::restore, "b" },
+        { "restore-snapshot", "patchbook restore-snapshot ID OUT", "writes a snapshot of the history as the library file OUT", 2, 2, {}, false, PatchbookHistoryCommands::restoreSnapshot, "-w" },
         { "presets", "patchbook presets", "lists the installed preset packs", 0, 0, {}, false, PatchbookPresetCommands::list, "" },
         { "install-preset", "patchbook install-preset FILE", "installs a preset pack", 1, 1, {}, false, PatchbookPresetCommands::install, "r" },
     };
@@ -82,6 +87,9 @@ juce::String PatchbookTool::getUsageText() const
     lines.add ("  --ignore-checksums           read a file whose zip entries fail their CRC-32 check");
     lines.add ("                               (refused with status 44 without it)");
     lines.add ({});
+    lines.add ("Sound history (every command that reads or writes a library or exchanges records with the synthesizer):");
+    lines.add ("  --no-history                 add nothing to the history (also the preference KeepHistory = 0)");
+    lines.add ({});
     lines.add ("  --help                       this text");
     lines.add ("  --version                    the version");
     lines.add ({});
@@ -111,6 +119,7 @@ const PatchbookCommand* PatchbookTool::findCommand (const juce::String& name) co
 int PatchbookTool::checkArguments (const PatchbookCommand& command, const PatchbookArguments& arguments)
 {
     auto allowed = command.options;
+    allowed.add (PatchbookHistory::noHistoryOption);
 
     if (command.talksToSynthesizer)
         allowed.addArray ({ "in", "out" });
@@ -158,6 +167,7 @@ int PatchbookTool::run (const juce::StringArray& argumentList)
     if (const auto status = checkArguments (*command, arguments); status != PatchbookExitStatus::success)
         return status;
 
+    PatchbookHistory::setEnabled (! arguments.hasOption (PatchbookHistory::noHistoryOption));
     return command->run (arguments);
 }
 int PatchbookTool::run (int argc, const char* const* argv)
