@@ -87,7 +87,8 @@ run_tests() {
 # The seeds are new each run (or PATCHBOOK_TEST_SEEDS) and printed, so that a
 # failing order can be run again with --gtest_shuffle --gtest_random_seed=N.
 # Each executable has a display and a HOME of its own, so as many run at once
-# as there are processors; a failing one's output is printed.
+# as there are processors, except the journeys, which wait for whole
+# application runs and go after the others; a failing one's output is printed.
 run_one_shuffled() {
     local tests=$1 seed=$2 log
     log=$(mktemp)
@@ -109,8 +110,10 @@ run_shuffled_tests() {
     local status=0
 
     for seed in "$@"; do
-        printf '%s\n' "${folder}"/tests/*_tests |
+        printf '%s\n' "${folder}"/tests/*_tests | grep -v '/journeys_tests$' |
             xargs -P "${jobs}" -I{} bash -c 'run_one_shuffled "$1" "$2"' _ {} "${seed}" || status=1
+        # The journeys time whole application runs: they run alone.
+        run_one_shuffled "${folder}/tests/journeys_tests" "${seed}" || status=1
     done
 
     check_no_leftover_processes "${folder}" || status=1
