@@ -1,6 +1,5 @@
 #include "CommunicationFixture.h"
 #include "support/FakeAlsaSequencer.h"
-#include "support/SharedStateReset.h"
 
 #include "midi/engine/MidiCommunicationResult.h"
 #include "midi/discovery/MidiDeviceManager.h"
@@ -79,8 +78,10 @@ protected:
 
     void TearDown() override
     {
-        // The device manager goes before the bridge to the synthesizer.
-        test::SharedStateReset::resetAll();
+        // The device manager goes before the bridge to the synthesizer, and
+        // the bridge before the reset, which deletes the fake sequencer that
+        // the synthesizer's thread feeds through it.
+        midi::MidiDeviceManager::deleteInstance();
         fromSynthesizer.reset();
         toSynthesizer.reset();
         CommunicationFixture::TearDown();
